@@ -9,7 +9,7 @@ target_compile_options(gtest_main PRIVATE -w)
 
 # fws_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [SERIAL])
 # SERIAL: the test needs the keyboard focus or SendInput, so it never runs beside another test.
-# A test executable lives in build/testbin and runs with the program folder (build/dist) as its
+# A test executable lives in the program folder (build/dist) and runs with it as its
 # working directory, so it finds the skin, the simulated device libraries and the shipped data.
 function(fws_add_test)
   cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})

@@ -47,8 +47,8 @@ void RemoveTree(const std::wstring& dir) {
 
 }  // namespace
 
-// Test executables live in build/testbin, beside build/dist and build/screens.
-std::wstring DistDir() { return ModuleDir() + L"..\\dist\\"; }
+// Test executables live in the program folder build/dist, beside build/screens.
+std::wstring DistDir() { return ModuleDir(); }
 std::wstring ScreensDir() {
     std::wstring dir = ModuleDir() + L"..\\screens\\";
     CreateDirectoryW(dir.c_str(), nullptr);
