@@ -1,0 +1,86 @@
+#include "core/data/MacroDataStore.h"
+
+#include <vector>
+
+#include "core/data/AppPaths.h"
+#include "core/data/DeviceSettings.h"
+#include "core/data/DriverTempData.h"
+#include "core/data/FileUtil.h"
+#include "core/data/KeyboardDefaults.h"
+#include "core/data/MacroFiles.h"
+
+MacroDataStore& MacroDataStore::GetInstance() {
+    static MacroDataStore store;
+    return store;
+}
+
+bool MacroDataStore::LoadMacroFile(MacroChip chip, const UiString& nameOrPath, bool fullPath) {
+    const auto& files = FilesOf(chip);
+    MacroList records;
+    if (!ReadMacroRecordFile(fullPath ? nameOrPath : LocateDataFile(nameOrPath), files.layout, files.trim, records))
+        return false;
+    MacroStoreOf(chip).library = std::move(records);
+    return true;
+}
+
+bool MacroDataStore::LoadMacroFolderFile(MacroChip chip, const UiString& path, const UiString& key) {
+    const auto& files = FilesOf(chip);
+    return ReadMacroRecordFile(path, files.layout, files.trim, MacroStoreOf(chip).folders[key]);
+}
+
+void MacroDataStore::LoadMacroFolder(MacroChip chip, const UiString& folderName) {
+    MacroStoreOf(chip).folders.clear();
+    const UiString library = MacroDataDirectory() + L"\\" + folderName;
+    std::vector<UiString> names;
+    if (FileExists(library)) {
+        ListHexFiles(library, names);
+        for (const auto& name : names) LoadMacroFolderFile(chip, library + L"\\" + name, name);
+        return;
+    }
+    // First run: the user's library starts as a copy of the folders shipped with the program.
+    const UiString seed = InstancePath() + folderName;
+    ListHexFiles(seed, names);
+    EnsureDirectory(library);
+    for (const auto& name : names) {
+        CopyFileIfAbsent(seed + L"\\" + name, library + L"\\" + name);
+        LoadMacroFolderFile(chip, seed + L"\\" + name, name);
+    }
+}
+
+bool MacroDataStore::LoadKeyboardMacros(const UiString& nameOrPath, bool fullPath) {
+    MacroList records;
+    if (!ReadMacroRecordFile(fullPath ? nameOrPath : LocateDataFile(nameOrPath), kKeyboardMacroLayout,
+                             MacroTrim::None, records))
+        return false;
+    KeyboardMacroList = std::move(records);
+    return true;
+}
+
+bool MacroDataStore::LoadKeyboardDefaults(int keyButtonCount) {
+    KeyboardImage image{};
+    if (!ReadKeyboardImage(InstancePath() + kKeyboardDefaultsFile, image)) return false;
+    BuildKeyTable(image, kProfile0KeyOffset, keyButtonCount, KeyMap1);
+    return true;
+}
+
+bool MacroDataStore::LoadKeyboardDefaults2(int keyButtonCount) {
+    KeyboardImage image{};
+    if (!ReadKeyboardImage(InstancePath() + kKeyboardDefaultsFile, image)) return false;
+    BuildKeyTable(image, kProfile1KeyOffset, keyButtonCount, KeyMap2);
+    return true;
+}
+
+bool MacroDataStore::LoadKeyboardFnDefaults() {
+    KeyboardImage image{};
+    if (!ReadKeyboardImage(InstancePath() + kKeyboardDefaultsFile, image)) return false;
+    BuildFnKeyTables(image, FnKeyMap1, FnKeyMap2);
+    return true;
+}
+
+void MacroDataStore::LoadDriverTempData(const UiString& fileName) {
+    DriverTempData = ReadDriverTempFile(LocateDataFile(fileName));
+}
+
+bool MacroDataStore::SaveDriverTempData(const UiString& fileName) {
+    return WriteDriverTempFile(fileName, DriverTempData);
+}

@@ -1,0 +1,50 @@
+#include "macro/MacroStepNode.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::unique_ptr<MacroStepNode> MakeChild(MacroStepNode& parent, UiString caption) {
+    auto node = std::make_unique<MacroStepNode>();
+    node->parent = &parent;
+    node->level = parent.level + 1;
+    node->expanded = node->level == 0;
+    node->text = std::move(caption);
+    return node;
+}
+
+MacroStepNode& RootOf(MacroStepNode& node) {
+    MacroStepNode* root = &node;
+    while (root->parent) root = root->parent;
+    return *root;
+}
+
+}  // namespace
+
+MacroStepNode* MacroStepNode::LastDescendant() {
+    MacroStepNode* node = this;
+    while (!node->children.empty()) node = node->children.back().get();
+    return node;
+}
+
+MacroStepNode& MacroStepNode::AddChild(UiString caption) {
+    children.push_back(MakeChild(*this, std::move(caption)));
+    return *children.back();
+}
+
+bool MacroStepNode::RemoveChild(const MacroStepNode* child) {
+    const auto found = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == child; });
+    if (found == children.end()) return false;
+    children.erase(found);
+    return true;
+}
+
+bool MacroStepNode::DetachChild(const MacroStepNode* child) {
+    const auto found = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == child; });
+    if (found == children.end()) return false;
+    auto node = std::move(*found);
+    children.erase(found);
+    RootOf(*this).detached.push_back(std::move(node));
+    return true;
+}

@@ -1,0 +1,367 @@
+// The per-window part of the paint manager: tree, names, listeners, notifications, timers, focus, layout and
+// painting. Input routing is in CPaintManagerInput.cpp, fonts and the other tables in CPaintManagerTables.cpp.
+#include "toolkit/core/CPaintManagerUI.h"
+
+#include <algorithm>
+
+#include "toolkit/core/CControlUI.h"
+#include "toolkit/core/UiFontTable.h"
+#include "toolkit/core/UiToolkitState.h"
+#include "toolkit/resources/UiTrace.h"
+
+namespace {
+
+constexpr UINT_PTR kFirstTimerId = 0x7FFF0000;
+
+POINT CursorInClient(HWND window) {
+    POINT pt{};
+    GetCursorPos(&pt);
+    if (window) ScreenToClient(window, &pt);
+    return pt;
+}
+
+}  // namespace
+
+CPaintManagerUI::CPaintManagerUI() : fonts_(std::make_unique<UiFontTable>()) {
+    UiToolkitGlobals& g = UiToolkitGlobals::Get();
+    serial_ = g.nextSerial++;
+    g.managers.push_back(this);
+    g.bySerial[serial_] = this;
+}
+
+CPaintManagerUI::~CPaintManagerUI() {
+    UnbindWindow();
+    UiToolkitGlobals::DropPendingDeletesOf(this);
+    CControlUI* root = root_;
+    root_ = nullptr;
+    delete root;
+    UiToolkitGlobals& g = UiToolkitGlobals::Get();
+    std::erase(g.managers, this);
+    g.bySerial.erase(serial_);
+}
+
+void CPaintManagerUI::BindToWindow(HWND window, const wchar_t* name) {
+    if (window_) UnbindWindow();
+    window_ = window;
+    windowName_ = name ? name : L"";
+    if (window) UiToolkitGlobals::Get().windows[window] = this;
+    NeedLayout();
+}
+
+void CPaintManagerUI::UnbindWindow() {
+    StopAllTimers();
+    {
+        std::lock_guard<std::mutex> hold(queueLock_);
+        queued_.clear();
+    }
+    if (capture_ && window_ && GetCapture() == window_) ReleaseCapture();
+    capture_ = hot_ = focus_ = nullptr;
+    if (window_) UiToolkitGlobals::Get().windows.erase(window_);
+    window_ = nullptr;
+    trackingLeave_ = false;
+    FreeMemoryBitmap();
+}
+
+bool CPaintManagerUI::AttachRoot(CControlUI* root) {
+    UiExpectUiThread(L"AttachRoot");
+    if (!root) return false;
+    if (root_ && root_ != root) {
+        CControlUI* old = root_;
+        root_ = nullptr;
+        focus_ = hot_ = capture_ = nullptr;
+        DeleteControlWhenSafe(old);
+    }
+    root_ = root;
+    root->InitialiseTree(*this);
+    NeedLayout();
+    return true;
+}
+
+CControlUI* CPaintManagerUI::LookupControlByName(const UiString& name) const {
+    if (name.empty()) return nullptr;
+    // Equal keys keep their insertion order: the first initialised comes first.
+    const UiString key = UiUpperCase(name);
+    const auto it = names_.lower_bound(key);
+    return it == names_.end() || it->first != key ? nullptr : it->second;
+}
+
+CControlUI* CPaintManagerUI::ControlAtPoint(POINT client) const {
+    if (!root_) return nullptr;
+    const_cast<CPaintManagerUI*>(this)->LayoutNow();
+    return root_->HitTest(client);
+}
+
+bool CPaintManagerUI::AddNotificationListener(INotifyUI* listener) {
+    if (!listener || std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) return false;
+    listeners_.push_back(listener);
+    return true;
+}
+
+bool CPaintManagerUI::RemoveNotificationListener(INotifyUI* listener) {
+    const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (it == listeners_.end()) return false;
+    listeners_.erase(it);
+    return true;
+}
+
+void CPaintManagerUI::RaiseNotify(CControlUI* sender, const UiString& type, WPARAM wParam, LPARAM lParam,
+                                  bool queued) {
+    if (sender && sender->IsRemoved()) return;
+    UiNotification notification;
+    notification.type = type;
+    notification.windowName = windowName_;
+    notification.sender = sender;
+    notification.timestamp = GetTickCount();
+    notification.ptMouse = CursorInClient(window_);
+    notification.wParam = wParam;
+    notification.lParam = lParam;
+    if (!queued) {
+        UiExpectUiThread(L"RaiseNotify");
+        DeliverNotification(notification);
+        return;
+    }
+    unsigned serial = 0;
+    {
+        std::lock_guard<std::mutex> hold(queueLock_);
+        serial = ++nextNotice_;
+        queued_.push_back({serial, std::move(notification)});
+    }
+    const unsigned manager = serial_;
+    PostToUiThread([manager, serial] {
+        const auto& bySerial = UiToolkitGlobals::Get().bySerial;
+        const auto it = bySerial.find(manager);
+        if (it != bySerial.end()) it->second->DeliverQueued(serial);
+    });
+}
+
+void CPaintManagerUI::DeliverQueued(unsigned serial) {
+    UiNotification notification;
+    {
+        std::lock_guard<std::mutex> hold(queueLock_);
+        const auto it = std::find_if(queued_.begin(), queued_.end(),
+                                     [serial](const QueuedNotice& q) { return q.serial == serial; });
+        if (it == queued_.end()) return;   // dropped: window or sender destroyed
+        notification = std::move(it->notification);
+        queued_.erase(it);
+    }
+    if (window_) DeliverNotification(notification);
+}
+
+void CPaintManagerUI::DeliverNotification(UiNotification& notification) {
+    UiHandlingScope scope;
+    if (notification.sender) notification.sender->RunNotifyDelegates(notification);
+    // Listeners added meanwhile miss this one; removed ones get nothing more.
+    const std::vector<INotifyUI*> snapshot = listeners_;
+    for (INotifyUI* listener : snapshot) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) continue;
+        listener->ReceiveNotification(notification);
+    }
+}
+
+bool CPaintManagerUI::StartTimer(CControlUI* control, UINT id, UINT ms) {
+    UiExpectUiThread(L"StartTimer");
+    if (!control || control->IsRemoved() || !window_) return false;
+    for (Timer& timer : timers_) {
+        if (timer.control == control && timer.id == id) return SetTimer(window_, timer.internalId, ms, nullptr) != 0;
+    }
+    UINT_PTR internalId = kFirstTimerId;
+    while (std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.internalId == internalId; })) {
+        ++internalId;
+    }
+    if (!SetTimer(window_, internalId, ms, nullptr)) {
+        UiTrace(L"SetTimer failed");
+        return false;
+    }
+    timers_.push_back({control, id, internalId});
+    return true;
+}
+
+bool CPaintManagerUI::StopTimer(CControlUI* control, UINT id) {
+    const auto it = std::find_if(timers_.begin(), timers_.end(),
+                                 [&](const Timer& t) { return t.control == control && t.id == id; });
+    if (it == timers_.end()) return false;
+    if (window_) KillTimer(window_, it->internalId);
+    timers_.erase(it);
+    return true;
+}
+
+void CPaintManagerUI::StopAllTimers() {
+    if (window_) {
+        for (const Timer& timer : timers_) KillTimer(window_, timer.internalId);
+    }
+    timers_.clear();
+}
+
+void CPaintManagerUI::OnTimer(UINT_PTR internalId) {
+    const auto it = std::find_if(timers_.begin(), timers_.end(),
+                                 [&](const Timer& t) { return t.internalId == internalId; });
+    if (it == timers_.end()) return;
+    CControlUI* control = it->control;
+    SendEvent(control, UiEventTimer, CursorInClient(window_), it->id);
+}
+
+void CPaintManagerUI::PutFocus(CControlUI* control) {
+    if (control == focus_) return;
+    if (control && (control->FetchManager() != this || control->IsRemoved())) return;
+    UiExpectUiThread(L"PutFocus");
+    UiHandlingScope scope;
+    CControlUI* old = focus_;
+    focus_ = control;
+    const POINT pt = CursorInClient(window_);
+    if (old) {
+        SendEvent(old, UiEventKillFocus, pt);
+        RaiseNotify(old, L"killfocus");
+    }
+    if (control && focus_ == control) {
+        // Keys reach the focused control through the window's keyboard focus.
+        HWND keyboard = GetFocus();
+        if (window_ && keyboard != window_ && !IsChild(window_, keyboard) && IsWindowEnabled(window_) &&
+            IsWindowVisible(window_)) {
+            SetFocus(window_);
+        }
+        SendEvent(control, UiEventSetFocus, pt);
+        RaiseNotify(control, L"setfocus");
+    }
+}
+
+void CPaintManagerUI::RecheckFocus() {
+    if (focus_ && (!focus_->FetchShown() || !focus_->FetchEffectivelyEnabled())) PutFocus(nullptr);
+}
+
+void CPaintManagerUI::LayoutNow() {
+    if (layingOut_ || !needLayout_ || !root_ || !window_) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    layingOut_ = true;
+    needLayout_ = false;
+    root_->PlaceAt(client);
+    layingOut_ = false;
+}
+
+void CPaintManagerUI::NeedLayout() {
+    needLayout_ = true;
+    if (window_) ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void CPaintManagerUI::InvalidateRect(const RECT& rc) {
+    if (window_) ::InvalidateRect(window_, &rc, FALSE);
+}
+
+void CPaintManagerUI::DropName(CControlUI* control) {
+    const auto known = nameOf_.find(control);
+    if (known == nameOf_.end()) return;
+    auto [first, last] = names_.equal_range(known->second);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == control) {
+            names_.erase(it);
+            break;
+        }
+    }
+    nameOf_.erase(known);
+}
+
+void CPaintManagerUI::RegisterControl(CControlUI* control) {
+    DropName(control);
+    if (control->FetchName().empty() || control->IsRemoved()) return;
+    const UiString key = UiUpperCase(control->FetchName());
+    names_.emplace(key, control);
+    nameOf_[control] = key;
+}
+
+void CPaintManagerUI::ForgetControl(CControlUI* control) {
+    DropName(control);
+    for (auto& [group, members] : groups_) std::erase(members, control);
+    if (focus_ == control) focus_ = nullptr;
+    if (hot_ == control) hot_ = nullptr;
+    if (capture_ == control) {
+        capture_ = nullptr;
+        if (window_ && GetCapture() == window_) ReleaseCapture();
+    }
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->control == control) {
+            if (window_) KillTimer(window_, it->internalId);
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::lock_guard<std::mutex> hold(queueLock_);
+    std::erase_if(queued_, [control](const QueuedNotice& q) { return q.notification.sender == control; });
+}
+
+void CPaintManagerUI::ApplyDpi() {
+    fonts_->Recreate();
+    const SIZE size = InitialSize();
+    if (window_ && size.cx > 0 && size.cy > 0) {
+        SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    NeedLayout();
+}
+
+void CPaintManagerUI::FreeMemoryBitmap() {
+    if (memDC_) {
+        SelectObject(memDC_, oldBitmap_);
+        DeleteDC(memDC_);
+    }
+    if (memBitmap_) DeleteObject(memBitmap_);
+    memDC_ = nullptr;
+    memBitmap_ = nullptr;
+    oldBitmap_ = nullptr;
+    memSize_ = {};
+}
+
+void CPaintManagerUI::HoldWindowInit(bool hold) {
+    windowInitHeld_ = hold;
+    if (!hold && !windowInitSent_ && window_) ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void CPaintManagerUI::RenderTo(HDC dc, const RECT& client) {
+    LayoutNow();
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+    PatBlt(dc, client.left, client.top, client.right - client.left, client.bottom - client.top, BLACKNESS);
+    if (root_ && root_->FetchVisible()) root_->Paint(dc, client);
+    RestoreDC(dc, saved);
+}
+
+void CPaintManagerUI::OnPaint() {
+    HWND window = window_;
+    PAINTSTRUCT ps;
+    HDC screen = BeginPaint(window, &ps);
+    if (!screen) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    const SIZE size{client.right, client.bottom};
+    if (size.cx > 0 && size.cy > 0 && (!memDC_ || size.cx != memSize_.cx || size.cy != memSize_.cy)) {
+        FreeMemoryBitmap();
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        memBitmap_ = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        memDC_ = memBitmap_ ? CreateCompatibleDC(screen) : nullptr;
+        if (memDC_) {
+            oldBitmap_ = SelectObject(memDC_, memBitmap_);
+            memSize_ = size;
+        } else {
+            UiTrace(L"cannot create the window's memory bitmap");
+            FreeMemoryBitmap();
+        }
+    }
+    LayoutNow();
+    if (!windowInitSent_ && !windowInitHeld_) {
+        // Once, after the first layout and before the first drawing.
+        windowInitSent_ = true;
+        RaiseNotify(nullptr, L"windowinit");
+        if (!window_) {
+            EndPaint(window, &ps);
+            return;
+        }
+        LayoutNow();
+    }
+    if (memDC_) {
+        RenderTo(memDC_, ps.rcPaint);
+        BitBlt(screen, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, memDC_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    }
+    EndPaint(window, &ps);
+}

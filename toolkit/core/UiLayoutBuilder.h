@@ -1,0 +1,23 @@
+#pragma once
+// Builds a control tree from a layout file.
+#include "toolkit/core/CControlUI.h"
+#include "toolkit/core/UiTypes.h"
+#include "toolkit/resources/UiString.h"
+
+struct UiXmlElement;
+
+class UiLayoutBuilder {
+public:
+    // Returns the root control, not attached; with `parent`, also appended to it. Missing or unreadable
+    // file: none and a trace. `resourceType` is ignored.
+    CControlUI* Build(const UiString& xmlFile, const wchar_t* resourceType, IDialogBuilderCallback* callback,
+                      CPaintManagerUI* manager, CControlUI* parent = nullptr);
+
+private:
+    void ApplyWindowElement(const UiXmlElement& window);
+    void ApplyFontAndDefault(const UiXmlElement& element);
+    CControlUI* BuildControl(const UiXmlElement& element);
+
+    IDialogBuilderCallback* callback_ = nullptr;
+    CPaintManagerUI* manager_ = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Hooks for tests: find controls, drive them with real mouse messages, pump, read what is drawn,
+// save screenshots.
+#include <functional>
+#include <string>
+
+#include <windows.h>
+
+#include "toolkit/core/CControlUI.h"
+#include "toolkit/resources/UiString.h"
+
+class CSliderUI;
+class CEditUI;
+class CComboUI;
+
+namespace UiTest {
+
+CControlUI* Find(HWND window, const UiString& name);
+RECT ScreenRect(CControlUI* control);
+// Centre of the visible part (clipped by the ancestors), client coordinates.
+POINT ClientCenter(CControlUI* control);
+// Move, press, release at ClientCenter, sent (posted with async); false when not shown or not effectively
+// enabled.
+bool Click(CControlUI* control, bool right = false, bool async = false);
+void SendMouse(HWND window, UINT message, POINT client, WPARAM keys = 0, bool async = false);
+bool DragSlider(CSliderUI* slider, int value);
+void Wheel(CControlUI* control, int notches);   // positive: up
+bool TypeText(CEditUI* edit, const UiString& text);
+bool ClickComboItem(CComboUI* combo, int index);
+// Polls every 10 ms on the UI thread for a visible top-level window of the class in this process and runs
+// `action` once; traces on time-out.
+void OnWindowShown(const wchar_t* className, std::function<void(HWND)> action, DWORD timeoutMs = 5000);
+void PumpPending(DWORD forMs = 0);
+UiString DisplayedText(CControlUI* control);
+bool SaveScreenshot(HWND window, const std::wstring& pngPath);
+
+}  // namespace UiTest

@@ -1,0 +1,55 @@
+#pragma once
+// Process-wide state of the toolkit, shared by the paint manager's source files (not a public header).
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include <windows.h>
+
+#include "toolkit/resources/UiString.h"
+
+class CControlUI;
+class CPaintManagerUI;
+
+struct UiToolkitGlobals {
+    HINSTANCE instance = nullptr;
+    DWORD uiThread = 0;
+    HWND messageWindow = nullptr;
+    std::atomic<int> dpiPercent{100};
+
+    std::mutex lock;   // guards resourcePath and closures
+    UiString resourcePath;
+    std::deque<std::function<void()>> closures;
+
+    // UI thread only.
+    std::vector<CPaintManagerUI*> managers;
+    std::map<HWND, CPaintManagerUI*> windows;
+    std::map<unsigned, CPaintManagerUI*> bySerial;
+    unsigned nextSerial = 1;
+    int handlingDepth = 0;
+    std::vector<CControlUI*> pendingDelete;
+
+    static UiToolkitGlobals& Get();
+    static void FlushPendingDeletes();
+    static void DropPendingDeletesOf(CPaintManagerUI* manager);
+};
+
+// Names compared without regard to case are kept upper-cased.
+UiString UiUpperCase(const UiString& text);
+
+// Debug builds trace a call that belongs to the UI thread made from another thread.
+void UiExpectUiThread(const wchar_t* call);
+
+// Counts the toolkit's handling of a message; controls removed meanwhile are deleted when it ends.
+class UiHandlingScope {
+public:
+    UiHandlingScope() { ++UiToolkitGlobals::Get().handlingDepth; }
+    ~UiHandlingScope() {
+        if (--UiToolkitGlobals::Get().handlingDepth == 0) UiToolkitGlobals::FlushPendingDeletes();
+    }
+    UiHandlingScope(const UiHandlingScope&) = delete;
+    UiHandlingScope& operator=(const UiHandlingScope&) = delete;
+};

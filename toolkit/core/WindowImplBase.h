@@ -1,0 +1,32 @@
+#pragma once
+// A window with a layout: builds it at WM_CREATE, draws without a frame, routes input to its manager.
+#include "toolkit/core/CPaintManagerUI.h"
+#include "toolkit/core/CWindowWnd.h"
+#include "toolkit/core/UiTypes.h"
+
+class WindowImplBase : public CWindowWnd,
+                       public CNotifyPump,
+                       public INotifyUI,
+                       public IMessageFilterUI,
+                       public IDialogBuilderCallback,
+                       public IQueryControlText {
+public:
+    CPaintManagerUI& Manager() { return manager_; }
+
+protected:
+    virtual UiString LayoutFileName() = 0;
+    virtual UiString SkinDirectory();
+    virtual void OnLayoutReady() {}
+    void ReceiveNotification(UiNotification&) override {}
+    CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }
+    LRESULT DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT FilterMessage(UINT, WPARAM, LPARAM, bool& handled) override;
+    const wchar_t* QueryControlText(const wchar_t*, const wchar_t*) override { return nullptr; }
+
+private:
+    void BuildLayout();
+    void ApplyRoundCorner();
+    LRESULT HitTestFrame(LPARAM lParam);
+
+    CPaintManagerUI manager_;
+};

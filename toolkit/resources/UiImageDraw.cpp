@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "toolkit/resources/UiImage.h"
+
+namespace {
+
+int Scale(int value, int dpiPercent) { return MulDiv(value, dpiPercent, 100); }
+
+// Edge widths that fit a span: each edge at least 0, together at most the span (shrunk in proportion).
+void FitEdges(int span, int& lead, int& trail) {
+    lead = std::max(lead, 0);
+    trail = std::max(trail, 0);
+    if (span <= 0) {
+        lead = trail = 0;
+    } else if (lead + trail > span) {
+        lead = MulDiv(lead, span, lead + trail);
+        trail = span - lead;
+    }
+}
+
+RECT ClampToImage(const RECT& rect, const UiImage& image) {
+    return RECT{std::clamp<LONG>(rect.left, 0, image.width), std::clamp<LONG>(rect.top, 0, image.height),
+                std::clamp<LONG>(rect.right, 0, image.width), std::clamp<LONG>(rect.bottom, 0, image.height)};
+}
+
+// Nine-grid: the four corners are copied 1:1 (edges at their scaled widths), the edges and the centre stretch.
+bool DrawNineGrid(HDC dc, const RECT& target, const UiImage& image, const RECT& source, const RECT& corner,
+                  int dpiPercent, int fade) {
+    const int sourceWidth = source.right - source.left, sourceHeight = source.bottom - source.top;
+    const int targetWidth = target.right - target.left, targetHeight = target.bottom - target.top;
+    int sl = corner.left, sr = corner.right, st = corner.top, sb = corner.bottom;
+    FitEdges(sourceWidth, sl, sr);
+    FitEdges(sourceHeight, st, sb);
+    int dl = Scale(sl, dpiPercent), dr = Scale(sr, dpiPercent), dt = Scale(st, dpiPercent), db = Scale(sb, dpiPercent);
+    FitEdges(targetWidth, dl, dr);
+    FitEdges(targetHeight, dt, db);
+    const int sx[4] = {source.left, source.left + sl, source.right - sr, source.right};
+    const int sy[4] = {source.top, source.top + st, source.bottom - sb, source.bottom};
+    const int dx[4] = {target.left, target.left + dl, target.right - dr, target.right};
+    const int dy[4] = {target.top, target.top + dt, target.bottom - db, target.bottom};
+
+    HDC memory = CreateCompatibleDC(dc);
+    if (!memory) return false;
+    HGDIOBJ old = SelectObject(memory, image.bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(fade), AC_SRC_ALPHA};
+    bool drawn = false;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int w = dx[column + 1] - dx[column], h = dy[row + 1] - dy[row];
+            const int sw = sx[column + 1] - sx[column], sh = sy[row + 1] - sy[row];
+            if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) continue;
+            drawn |= AlphaBlend(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], sw, sh, blend) != FALSE;
+        }
+    }
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    return drawn;
+}
+
+}  // namespace
+
+UiString UiResolveResourcePath(const UiString& path, const UiString& resourcePath) {
+    const bool drive = path.size() >= 2 && path[1] == L':';
+    const bool share = path.size() >= 2 && path[0] == L'\\' && path[1] == L'\\';
+    return drive || share ? path : resourcePath + path;
+}
+
+bool UiDrawImageResolved(HDC dc, const RECT& dest, const UiImageDrawInfo& info, const UiString& resourcePath,
+                         int dpiPercent) {
+    if (info.file.empty() || info.fade <= 0) return false;
+    const UiImage* image = UiLoadImage(UiResolveResourcePath(info.file, resourcePath));
+    if (!image) return false;
+    const RECT source = info.hasSource ? ClampToImage(info.source, *image) : RECT{0, 0, image->width, image->height};
+    if (source.right <= source.left || source.bottom <= source.top) return false;
+    RECT target = dest;
+    if (info.hasDest) {
+        target = RECT{dest.left + Scale(info.dest.left, dpiPercent), dest.top + Scale(info.dest.top, dpiPercent),
+                      dest.left + Scale(info.dest.right, dpiPercent), dest.top + Scale(info.dest.bottom, dpiPercent)};
+    }
+    if (target.right <= target.left || target.bottom <= target.top) return false;
+    return DrawNineGrid(dc, target, *image, source, info.corner, dpiPercent, info.fade);
+}
