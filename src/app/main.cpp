@@ -1,0 +1,53 @@
+// Fernwickstaff.exe: one instance per user, the main window, the message loop, an orderly shut-down.
+#include "core/shell/CrashHandler.h"
+#include "core/shell/MainFrame.h"
+
+#include <new>
+#include <objbase.h>
+#include <ole2.h>
+
+#include <string>
+
+namespace {
+
+// The rich-edit library, from the system folder only; a failure is ignored.
+HMODULE LoadRichEdit() {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    return LoadLibraryW((std::wstring(folder) + L"\\Riched20.dll").c_str());
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    if (FindWindowW(L"TARNVALE", nullptr)) return 0;
+    // Nothing the program loads may come from the current directory.
+    SetDllDirectoryW(L"");
+    InstallCrashHandler(1);
+#ifdef FWS_FAULT_PROBE
+    // Test builds only: a fault on demand proves the crash dump path end to end.
+    if (GetEnvironmentVariableW(L"FWS_FORCE_FAULT", nullptr, 0) != 0) *static_cast<volatile int*>(nullptr) = 1;
+#endif
+    CPaintManagerUI::PutInstance(instance);
+    CPaintManagerUI::PutResourcePath(CPaintManagerUI::InstancePath() + L"res\\Skin\\");
+    HMODULE richEdit = LoadRichEdit();
+    CoInitialize(nullptr);
+    OleInitialize(nullptr);
+    if (FAILED(CoInitialize(nullptr))) return 0;
+
+    auto* frame = new (std::nothrow) MainFrame();
+    if (!frame) return 0;
+    // The frame owns itself from here: it deletes itself after its window's last message.
+    if (!frame->CreateNativeWindow(nullptr, L"Tarnvale", WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   WS_EX_APPWINDOW | WS_EX_STATICEDGE, 0, 0, 1310, 749)) {
+        return 0;
+    }
+    CPaintManagerUI::PumpMessagesUntilQuit();
+
+    CPaintManagerUI::ShutdownToolkit();
+    OleUninitialize();
+    CoUninitialize();
+    if (richEdit) FreeLibrary(richEdit);
+    return 0;
+}

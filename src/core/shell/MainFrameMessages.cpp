@@ -1,0 +1,104 @@
+// The main window's own messages: device changes, the private messages, the deferred close.
+#include "core/shell/MainFrame.h"
+
+#include "core/data/DeviceSettings.h"
+#include "core/shell/ChipOpen.h"
+#include "core/shell/ShellMessages.h"
+#include "pages/CDialogKeySetting.h"
+#include "pages/CDialogMouse4217Setting.h"
+#include "pages/CDialogMouse4219Setting.h"
+#include "pages/CDialogMouse4230Setting.h"
+#include "pages/CDialogMouse58KDriverSetting.h"
+#include "pages/CDialogMouse58KSetting.h"
+
+#include <dbt.h>
+
+namespace {
+
+const wchar_t* NoticeOfMessage(UINT message) {
+    switch (message) {
+    case MSG_READ_832DATA: return L"READ_832DATA";
+    case MSG_READ_58KDATA: return L"READ_58KDATA";
+    case MSG_READ_4217DATA: return L"READ_4217DATA";
+    case MSG_READ_4219DATA: return L"READ_4219DATA";
+    case MSG_READ_4230DATA: return L"READ_4230DATA";
+    case MSG_READ_58K_DRIVER_DATA: return L"READ_58K_DRIVER_DATA";
+    case MSG_832_CONNECT_ERROR: return Notice::Error832;
+    case MSG_58K_CONNECT_ERROR: return Notice::Error58K;
+    case MSG_4217_CONNECT_ERROR: return Notice::Error4217;
+    case MSG_4219_CONNECT_ERROR: return Notice::Error4219;
+    case MSG_4230_CONNECT_ERROR: return Notice::Error4230;
+    case MSG_58K_DRIVER_CONNECT_ERROR: return Notice::Error58KDriver;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+LRESULT MainFrame::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCLBUTTONDBLCLK:
+        return 0;   // the caption never maximises the window
+    case WM_DEVICECHANGE:
+        OnDeviceChange(wParam, lParam);
+        return TRUE;
+    case WM_CLOSE:
+        if (OnClose(wParam)) return 0;
+        break;
+    case MSG_UPDATE_PROFILE:
+        OnUpdateProfile(wParam, lParam);
+        break;
+    default:
+        if (const wchar_t* notice = NoticeOfMessage(message)) RaiseQueued(notice);
+        break;
+    }
+    return WindowImplBase::DispatchWindowMessage(message, wParam, lParam);
+}
+
+void MainFrame::OnDeviceChange(WPARAM event, LPARAM header) {
+    // Events such as DBT_DEVNODES_CHANGED carry no header at all.
+    if (event != DBT_DEVICEARRIVAL && event != DBT_DEVICEREMOVECOMPLETE) return;
+    const auto* broadcast = reinterpret_cast<const DEV_BROADCAST_HDR*>(header);
+    if (!broadcast || broadcast->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE) return;
+    if (event == DBT_DEVICEARRIVAL) {
+        // A 4217 command that re-enumerates the device brings its own page back.
+        if (DeviceResetPending_4217 != 0) return;
+        if (workerRunning_) arrivalDeferred_ = true;
+        else OnDeviceArrival();
+    } else {
+        if (workerRunning_) recheckDeferred_ = true;
+        else RecheckDevices();
+    }
+}
+
+void MainFrame::OnDeviceArrival() {
+    DevicePage* const pages[] = {pages_.keyboard, pages_.mouse58K, pages_.mouse58KDriver, pages_.mouse4217, pages_.mouse4219, pages_.mouse4230};
+    for (DevicePage* page : pages) {
+        if (page && page->Connected != 1) page->LoadFromDevice();
+    }
+    PostDeviceUpdate();
+}
+
+void MainFrame::RecheckDevices() {
+    struct Check { DevicePage* page; Chip chip; UINT message; LPARAM param; DWORD pauseMs; };
+    const Check checks[] = {
+        {pages_.keyboard, Chip::Keyboard832, MSG_832_CONNECT_ERROR, 50, 0},
+        {pages_.mouse58K, Chip::Mouse58K, MSG_58K_CONNECT_ERROR, 90, 0},
+        {pages_.mouse58KDriver, Chip::Mouse58KDriver, MSG_58K_DRIVER_CONNECT_ERROR, 90, 0},
+        {pages_.mouse4217, Chip::Mouse4217, MSG_4217_CONNECT_ERROR, 90, 100},
+        {pages_.mouse4219, Chip::Mouse4219, MSG_4219_CONNECT_ERROR, 95, 0},
+        {pages_.mouse4230, Chip::Mouse4230, MSG_4230_CONNECT_ERROR, 90, 0},
+    };
+    for (const Check& check : checks) {
+        if (!check.page || check.page->Connected != 1) continue;
+        if (OpenChipDevice(check.chip) == 0) continue;
+        if (check.pauseMs) Sleep(check.pauseMs);
+        PostMessageW(Handle(), check.message, 0, check.param);
+    }
+    PostDeviceUpdate();
+}
+
+void MainFrame::PostDeviceUpdate() {
+    ++pendingDeviceUpdates_;
+    PostMessageW(Handle(), MSG_UPDATE_PROFILE, 0, kUpdateProfileParam);
+}

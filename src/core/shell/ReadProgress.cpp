@@ -1,0 +1,18 @@
+#include "core/shell/ReadProgress.h"
+
+#include "core/shell/BoxPlacement.h"
+#include "core/shell/ShellMessages.h"
+
+LRESULT ReadProgress::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == MSG_UPDATE_PROFILE) CloseWithCode(1);
+    return WindowImplBase::DispatchWindowMessage(message, wParam, lParam);
+}
+
+void ReadProgress::AfterFinalMessage(HWND window) {
+    WindowImplBase::AfterFinalMessage(window);
+    delete this;   // the main window forgot the box when it told it to close
+}
+
+void ReadProgress::OnLayoutReady() {
+    CentreOverOwner(Handle(), owner_.Handle(), Manager().InitialSize());
+}

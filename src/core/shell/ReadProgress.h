@@ -1,0 +1,18 @@
+#pragma once
+// The box shown while a worker talks to the devices; it closes itself on the worker's end message.
+#include "toolkit/UiToolkit.h"
+
+class ReadProgress final : public WindowImplBase {
+public:
+    explicit ReadProgress(CWindowWnd& owner) : owner_(owner) {}
+
+protected:
+    const wchar_t* ClassNameToRegister() const override { return L"ReadProgress"; }
+    LRESULT DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void AfterFinalMessage(HWND window) override;
+    void OnLayoutReady() override;
+    UiString LayoutFileName() override { return L"XML\\ProgressBox.xml"; }
+
+private:
+    CWindowWnd& owner_;
+};

@@ -1,0 +1,101 @@
+#include "core/system/SystemMouseSettings.h"
+
+#include "core/system/RegistryText.h"
+
+#include <windows.h>
+
+#include <string>
+
+SystemMouseSettingsRecord SystemMouseSettings;
+
+namespace {
+
+const wchar_t kMouseKey[] = L"Control Panel\\Mouse";
+const wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+
+}  // namespace
+
+int ClampMouseLevel(int level) {
+    return level < 1 ? 1 : (level > 11 ? 11 : level);
+}
+
+int PointerSpeedForLevel(int level) {
+    const int clamped = ClampMouseLevel(level);
+    return clamped == 1 ? 1 : (clamped - 1) * 2;
+}
+
+int DoubleClickTimeForLevel(int level) {
+    return 970 - 70 * ClampMouseLevel(level);
+}
+
+int PointerSpeedLevelFor(int speed, int current) {
+    return (speed >= 0 && speed <= 20) ? speed / 2 + 1 : current;
+}
+
+int DoubleClickLevelFor(unsigned int milliseconds) {
+    // Thresholds from the slowest level down; below 270 ms is the fastest level.
+    for (int level = 1; level <= 10; ++level) {
+        if (milliseconds >= static_cast<unsigned int>(DoubleClickTimeForLevel(level))) return level;
+    }
+    return 11;
+}
+
+void ReadSystemMouseSettings() {
+    SystemMouseSettingsRecord& s = SystemMouseSettings;
+    int mouse[3] = {0, 0, 0};
+    SystemParametersInfoW(SPI_GETMOUSE, 0, mouse, 0);
+    s.precisionFlag = (mouse[0] || mouse[1] || mouse[2]) ? 1 : 0;
+    int speed = -1;
+    if (SystemParametersInfoW(SPI_GETMOUSESPEED, 0, &speed, 0)) {
+        s.pointerSpeedLevel = PointerSpeedLevelFor(speed, s.pointerSpeedLevel);
+    }
+    s.doubleClickLevel = 6;
+    s.wheelLines = 6;
+
+    if (auto key = OpenRegistryKey(kMouseKey, KEY_QUERY_VALUE)) {
+        if (auto text = ReadRegistryText(key->get(), L"DoubleClickSpeed")) {
+            s.doubleClickLevel = DoubleClickLevelFor(static_cast<unsigned int>(_wtoi(text->c_str())));
+        }
+    }
+    auto desktop = OpenRegistryKey(kDesktopKey, KEY_QUERY_VALUE);
+    if (!desktop) return;
+    if (auto text = ReadRegistryText(desktop->get(), L"WheelScrollLines")) {
+        const int lines = _wtoi(text->c_str());
+        s.wheelLines = lines == 0 ? 3 : lines;
+    }
+    s.pageScrollFlag = s.wheelLines == -1 ? 1 : 0;
+}
+
+void ApplySystemMouseSettings() {
+    const SystemMouseSettingsRecord& s = SystemMouseSettings;
+    const bool precision = s.precisionFlag != 0;
+    const int speed = PointerSpeedForLevel(s.pointerSpeedLevel);
+    const int doubleClick = DoubleClickTimeForLevel(s.doubleClickLevel);
+    const std::wstring speedText = std::to_wstring(speed);
+
+    if (auto key = OpenRegistryKey(kMouseKey, KEY_SET_VALUE)) {
+        WriteRegistryText(key->get(), L"MouseSpeed", precision ? L"1" : L"0");
+        WriteRegistryText(key->get(), L"MouseThreshold1", precision ? L"6" : L"0");
+        WriteRegistryText(key->get(), L"MouseThreshold2", precision ? L"10" : L"0");
+        WriteRegistryText(key->get(), L"DoubleClickSpeed", std::to_wstring(doubleClick));
+        WriteRegistryText(key->get(), L"MouseSensitivity", speedText);
+    }
+    if (auto key = OpenRegistryKey(kDesktopKey, KEY_SET_VALUE)) {
+        WriteRegistryText(key->get(), L"WheelScrollLines",
+                          s.pageScrollFlag ? std::wstring(L"-1") : std::to_wstring(s.wheelLines));
+    }
+
+    // The speed travels in pvParam; Wine reads it from uiParam, which Windows ignores, so both carry it.
+    SystemParametersInfoW(SPI_SETMOUSESPEED, static_cast<UINT>(speed),
+                          reinterpret_cast<void*>(static_cast<INT_PTR>(speed)), SPIF_SENDCHANGE);
+    int mouse[3] = {precision ? 6 : 0, precision ? 10 : 0, precision ? 1 : 0};
+    SystemParametersInfoW(SPI_SETMOUSE, 0, mouse, SPIF_SENDCHANGE);
+    SystemParametersInfoW(SPI_SETDOUBLECLICKTIME, static_cast<UINT>(doubleClick), nullptr, SPIF_SENDCHANGE);
+    const UINT lines = s.pageScrollFlag ? WHEEL_PAGESCROLL : static_cast<UINT>(s.wheelLines);
+    SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, SPIF_UPDATEINIFILE);
+}
+
+void ResetSystemMouseSettings() {
+    SystemMouseSettings = {0, 0, 6, 6, 6};
+    ApplySystemMouseSettings();
+}

@@ -1,0 +1,133 @@
+#include "ShellHarness.h"
+
+#include "core/device/DLLFunctionManager.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace ShellHarness {
+
+const wchar_t* const kChips[6] = {L"832", L"58k", L"58k_Driver", L"4217", L"4219", L"4230"};
+
+namespace {
+
+// Temporary folder, macro data directory and simulator state of the whole run live in scratch.
+class ShellEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        scratch_ = std::make_unique<TestSupport::ScratchDir>(L"shell");
+        CreateDirectoryW((scratch_->Path() + L"Temp").c_str(), nullptr);
+        TestSupport::RedirectTempPath(scratch_->Path() + L"Temp\\");
+        CreateDirectoryW((scratch_->Path() + L"Sim").c_str(), nullptr);
+        SetEnvironmentVariableW(L"VASQORNIX_SIM_DIR", (scratch_->Path() + L"Sim").c_str());
+        CPaintManagerUI::PutInstance(GetModuleHandleW(nullptr));
+        DLLFunctionManager::GetInstance();
+    }
+    void TearDown() override {
+        CPaintManagerUI::ShutdownToolkit();
+        scratch_.reset();
+    }
+
+private:
+    std::unique_ptr<TestSupport::ScratchDir> scratch_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ShellEnvironment);
+
+void DrainQuitMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) return done();
+        UiTest::PumpPending(10);
+    }
+    return true;
+}
+
+int NoticeLog::Count(const std::wstring& type) const {
+    int count = 0;
+    for (const auto& t : types) count += UiEqualsNoCase(t, type) ? 1 : 0;
+    return count;
+}
+
+RunningFrame::RunningFrame(const std::wstring& skin) {
+    CPaintManagerUI::PutResourcePath(skin.empty() ? TestSupport::DistDir() + L"res\\Skin\\" : skin);
+    frame_ = new MainFrame();
+    window_ = frame_->CreateNativeWindow(nullptr, L"Tarnvale", WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                         WS_EX_APPWINDOW | WS_EX_STATICEDGE, 0, 0, 1310, 749);
+    if (window_) frame_->Manager().AddNotificationListener(&log_);
+}
+
+RunningFrame::~RunningFrame() {
+    Close();
+    DrainQuitMessages();
+}
+
+bool RunningFrame::WaitIdle(DWORD timeoutMs) {
+    return PumpUntil([this] { return log_.Count(L"Update_Profile") > 0 && !frame_->IsBusy(); }, timeoutMs);
+}
+
+bool RunningFrame::Close(DWORD timeoutMs) {
+    if (!window_ || !IsWindow(window_)) return true;
+    PostMessageW(window_, WM_CLOSE, 1, 0);
+    const bool closed = PumpUntil([this] { return !IsWindow(window_); }, timeoutMs);
+    DrainQuitMessages();
+    return closed;
+}
+
+std::wstring TitleOf(HWND window) {
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    return title;
+}
+
+FARPROC SimExport(const wchar_t* chip, const char* name) {
+    HMODULE module = GetModuleHandleW((std::wstring(L"Vasqornix_") + chip + L".dll").c_str());
+    return module ? GetProcAddress(module, name) : nullptr;
+}
+
+int SimCallCount(const wchar_t* chip, const char* exportName) {
+    auto count = reinterpret_cast<int(__stdcall*)(const char*)>(
+        reinterpret_cast<void (*)()>(SimExport(chip, "Sim_GetCallCount")));
+    return count ? count(exportName) : -1;
+}
+
+void SimSetPresent(const wchar_t* chip, int present) {
+    auto set = reinterpret_cast<int(__stdcall*)(int)>(reinterpret_cast<void (*)()>(SimExport(chip, "Sim_SetPresent")));
+    if (set) set(present);
+}
+
+void SimSetLatency(int ms) {
+    for (const wchar_t* chip : kChips) {
+        auto set = reinterpret_cast<int(__stdcall*)(int)>(
+            reinterpret_cast<void (*)()>(SimExport(chip, "Sim_SetLatencyMs")));
+        if (set) set(ms);
+    }
+}
+
+int SimOverlapTotal() {
+    int total = 0;
+    for (const wchar_t* chip : kChips) {
+        auto count = reinterpret_cast<int(__stdcall*)()>(
+            reinterpret_cast<void (*)()>(SimExport(chip, "Sim_GetOverlapCount")));
+        if (count) total += count();
+    }
+    return total;
+}
+
+void SimResetAll() {
+    for (const wchar_t* chip : kChips) {
+        auto reset = reinterpret_cast<int(__stdcall*)()>(reinterpret_cast<void (*)()>(SimExport(chip, "Sim_Reset")));
+        if (reset) reset();
+    }
+}
+
+}  // namespace ShellHarness

@@ -1,0 +1,208 @@
+// The read and write workers, the busy rule and device arrival and removal, over the real main
+// window and the simulated devices.
+#include "ShellHarness.h"
+
+#include "core/shell/ReadProgress.h"
+#include "core/shell/ShellMessages.h"
+#include "pages/CDialogKeySetting.h"
+#include "pages/CDialogMouse4217Setting.h"
+#include "pages/CDialogMouse4219Setting.h"
+#include "pages/CDialogMouse4230Setting.h"
+#include "pages/CDialogMouse58KDriverSetting.h"
+#include "pages/CDialogMouse58KSetting.h"
+
+#include <gtest/gtest.h>
+
+#include <dbt.h>
+
+using namespace ShellHarness;
+
+namespace {
+
+class Workers : public ::testing::Test {
+protected:
+    void SetUp() override { SimResetAll(); }
+    void TearDown() override { SimResetAll(); }
+
+    static std::vector<DevicePage*> Pages(MainFrame& f) {
+        return {f.KeyboardPage(), f.Page58K(), f.Page58KDriver(), f.Page4217(), f.Page4219(), f.Page4230()};
+    }
+    static int OpenCalls(const wchar_t* chip) {
+        static const struct { const wchar_t* chip; const char* open; } kOpens[] = {
+            {L"832", "InitMCUDevice"},          {L"58k", "InitMCUDevice_58K"},
+            {L"58k_Driver", "InitMCUDevice_58K_Driver"}, {L"4217", "InitMCUDevice_4217"},
+            {L"4219", "InitMCUDevice_4219"},    {L"4230", "InitMCUDevice_4230"}};
+        for (const auto& o : kOpens) {
+            if (std::wcscmp(o.chip, chip) == 0) return SimCallCount(chip, o.open);
+        }
+        return -1;
+    }
+    // Sends the HID notification the system would send.
+    static LRESULT SendDeviceChange(HWND window, WPARAM event, bool withHeader, DWORD type = DBT_DEVTYP_DEVICEINTERFACE) {
+        DEV_BROADCAST_DEVICEINTERFACE_W header{};
+        header.dbcc_size = sizeof(header);
+        header.dbcc_devicetype = type;
+        return SendMessageW(window, WM_DEVICECHANGE, event, withHeader ? reinterpret_cast<LPARAM>(&header) : 0);
+    }
+};
+
+TEST_F(Workers, TheReadWorkerLoadsEveryPageBehindTheProgressBox) {
+    SimSetLatency(50);   // long enough to see the box
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    MainFrame& frame = running.Frame();
+    EXPECT_TRUE(PumpUntil([&] { return frame.ProgressBox() != nullptr; }, 3000)) << "the box opens with the worker";
+    SimSetLatency(0);
+    ASSERT_TRUE(running.WaitIdle());
+    for (DevicePage* page : Pages(frame)) {
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Connected, 1);
+    }
+    EXPECT_EQ(frame.ProgressBox(), nullptr);
+    EXPECT_TRUE(PumpUntil([] { return !FindWindowW(L"ReadProgress", nullptr); }, 3000)) << "the box closed itself";
+    EXPECT_EQ(running.Log().Count(L"windowinit"), 1);
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), 1);
+    for (const wchar_t* chip : kChips) EXPECT_EQ(OpenCalls(chip), 1) << "chip " << chip;
+}
+
+TEST_F(Workers, WriteRequestsWhileBusyAreDropped) {
+    SimSetLatency(40);   // keeps the read worker busy for a while
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    MainFrame& frame = running.Frame();
+    ASSERT_TRUE(PumpUntil([&] { return running.Log().Count(L"windowinit") == 1; }, 3000));
+    ASSERT_TRUE(frame.IsBusy());
+    frame.Manager().RaiseNotify(nullptr, L"WRITE_4217DATA", 0, 2);   // while the read worker runs
+    ASSERT_TRUE(running.WaitIdle());
+    SimSetLatency(0);
+    UiTest::PumpPending(200);
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), 1) << "the in-flight request started no worker";
+
+    // One user action raising two requests back to back: the second finds the box open.
+    frame.Manager().RaiseNotify(nullptr, L"write_4217data", 0, 2);
+    EXPECT_TRUE(frame.IsBusy());
+    EXPECT_NE(frame.ProgressBox(), nullptr);
+    frame.Manager().RaiseNotify(nullptr, L"WRITE_4217DATA", 0, 2);
+    ASSERT_TRUE(PumpUntil([&] { return running.Log().Count(L"Update_Profile") == 2 && !frame.IsBusy(); }));
+    UiTest::PumpPending(200);
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), 2);
+
+    // Idle again: the next request runs.
+    frame.Manager().RaiseNotify(nullptr, L"WRITE_832DATA", 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return running.Log().Count(L"Update_Profile") == 3; }));
+}
+
+TEST_F(Workers, RemovalOfOneOfTwoDevicesMarksOnlyThatPage) {
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    ASSERT_TRUE(running.WaitIdle());
+    MainFrame& frame = running.Frame();
+    // Two connected devices: the others are unplugged and their pages brought down first.
+    for (const wchar_t* chip : {L"832", L"58k", L"58k_Driver", L"4230"}) SimSetPresent(chip, 0);
+    ASSERT_TRUE(PumpUntil([&] { return frame.KeyboardPage()->Connected == 0 && frame.Page4230()->Connected == 0 &&
+                                       frame.Page58K()->Connected == 0 && frame.Page58KDriver()->Connected == 0 &&
+                                       !frame.IsBusy(); }));
+    UiTest::PumpPending(300);
+    const int updates = running.Log().Count(L"Update_Profile");
+    const int opens4217 = OpenCalls(L"4217");
+    const int opens4219 = OpenCalls(L"4219");
+    const int errors4217 = running.Log().Count(L"4217_Connet_Error");
+
+    SimSetPresent(L"4219", 0);
+    ASSERT_TRUE(PumpUntil([&] { return frame.Page4219()->Connected == 0; }));
+    UiTest::PumpPending(300);
+    EXPECT_EQ(frame.Page4217()->Connected, 1);
+    EXPECT_EQ(OpenCalls(L"4217"), opens4217 + 1) << "both connected devices are re-opened";
+    EXPECT_EQ(OpenCalls(L"4219"), opens4219 + 1);
+    EXPECT_EQ(running.Log().Count(L"4219_Connet_Error"), 1);
+    EXPECT_EQ(running.Log().Count(L"4217_Connet_Error"), errors4217);
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), updates + 1) << "1002 follows once";
+}
+
+TEST_F(Workers, ArrivalLoadsOnlyPagesThatAreNotConnected) {
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    ASSERT_TRUE(running.WaitIdle());
+    MainFrame& frame = running.Frame();
+    const int updates = running.Log().Count(L"Update_Profile");
+    const int opens4217 = OpenCalls(L"4217");
+
+    // Every page connected: no loader runs, "Update_Profile" still follows.
+    EXPECT_EQ(SendDeviceChange(running.Window(), DBT_DEVICEARRIVAL, true), TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return running.Log().Count(L"Update_Profile") == updates + 1; }));
+    EXPECT_EQ(OpenCalls(L"4217"), opens4217);
+
+    // Unplug and plug the 4230: its page comes back through its loader.
+    SimSetPresent(L"4230", 0);
+    ASSERT_TRUE(PumpUntil([&] { return frame.Page4230()->Connected == 0; }));
+    SimSetPresent(L"4230", 1);
+    ASSERT_TRUE(PumpUntil([&] { return frame.Page4230()->Connected == 1; }));
+    EXPECT_EQ(OpenCalls(L"4217"), opens4217 + 1) << "removal re-opened the 4217 once; arrival left it alone";
+}
+
+TEST_F(Workers, DeviceChangesWithoutAnInterfaceHeaderDoNothing) {
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    ASSERT_TRUE(running.WaitIdle());
+    const int updates = running.Log().Count(L"Update_Profile");
+    const int opens = OpenCalls(L"4217");
+    EXPECT_EQ(SendDeviceChange(running.Window(), DBT_DEVNODES_CHANGED, false), TRUE);
+    EXPECT_EQ(SendDeviceChange(running.Window(), DBT_DEVICEARRIVAL, false), TRUE);
+    EXPECT_EQ(SendDeviceChange(running.Window(), DBT_DEVICEREMOVECOMPLETE, true, DBT_DEVTYP_VOLUME), TRUE);
+    UiTest::PumpPending(300);
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), updates);
+    EXPECT_EQ(OpenCalls(L"4217"), opens);
+}
+
+TEST_F(Workers, DeviceChangesDuringAWorkerWaitForItsEnd) {
+    SimSetLatency(150);   // the read worker takes about a second
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    MainFrame& frame = running.Frame();
+    ASSERT_TRUE(PumpUntil([&] { return running.Log().Count(L"windowinit") == 1; }, 3000));
+    ASSERT_TRUE(frame.IsBusy());
+    // An arrival and a removal while the worker runs must not end its busy state.
+    SendDeviceChange(running.Window(), DBT_DEVICEARRIVAL, true);
+    SendDeviceChange(running.Window(), DBT_DEVICEREMOVECOMPLETE, true);
+    UiTest::PumpPending(100);
+    EXPECT_TRUE(frame.IsBusy());
+    EXPECT_NE(frame.ProgressBox(), nullptr);
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), 0);
+    frame.Manager().RaiseNotify(nullptr, L"WRITE_4219DATA", 0, 1);   // still dropped
+    SimSetLatency(0);
+    // The worker's end, then the deferred removal check and arrival, each with its own 1002.
+    ASSERT_TRUE(PumpUntil([&] { return running.Log().Count(L"Update_Profile") == 3; }));
+    UiTest::PumpPending(200);
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), 3);
+    EXPECT_FALSE(frame.IsBusy());
+    for (DevicePage* page : Pages(frame)) EXPECT_EQ(page->Connected, 1);
+    EXPECT_EQ(SimOverlapTotal(), 0) << "device calls of the two threads never overlapped";
+}
+
+TEST_F(Workers, ReadMessagesPostedFromOutsideRaiseTheirNotices) {
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    ASSERT_TRUE(running.WaitIdle());
+    const wchar_t* const notices[] = {L"READ_832DATA", L"READ_58KDATA", L"READ_4217DATA",
+                                      L"READ_4219DATA", L"READ_4230DATA", L"READ_58K_DRIVER_DATA"};
+    for (UINT message = MSG_READ_832DATA; message <= MSG_READ_58K_DRIVER_DATA; ++message) {
+        PostMessageW(running.Window(), message, 0, 0);
+    }
+    UiTest::PumpPending(200);
+    for (const wchar_t* notice : notices) EXPECT_EQ(running.Log().Count(notice), 1) << "notice";
+}
+
+TEST_F(Workers, AClosedWindowWaitsForTheRunningWorker) {
+    SimSetLatency(150);
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    ASSERT_TRUE(PumpUntil([&] { return running.Log().Count(L"windowinit") == 1; }, 3000));
+    PostMessageW(running.Window(), WM_CLOSE, 1, 0);
+    UiTest::PumpPending(100);
+    EXPECT_TRUE(IsWindow(running.Window())) << "the close waits while the worker runs";
+    SimSetLatency(0);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(running.Window()); })) << "and happens at its end";
+    EXPECT_EQ(running.Log().Count(L"Update_Profile"), 1);
+}
+
+}  // namespace
