@@ -1,0 +1,56 @@
+// A bare Win32 window of a given size, painted once like a program's first frame; closes on WM_CLOSE.
+// Usage: bench_baseline.exe <width> <height>
+#include <cwchar>
+#include <cstdlib>
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace {
+
+LRESULT CALLBACK BaselineProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    const int width = argv && argc >= 3 ? _wtoi(argv[1]) : 0;
+    const int height = argv && argc >= 3 ? _wtoi(argv[2]) : 0;
+    LocalFree(argv);
+    if (width <= 0 || height <= 0) return 2;
+
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = BaselineProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = L"BenchBaseline";
+    if (!RegisterClassExW(&windowClass)) return 1;
+    // Placed and styled like the toolkit's windows: a frameless pop-up centred on the screen.
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    HWND hwnd = CreateWindowExW(0, windowClass.lpszClassName, L"Baseline", WS_POPUP | WS_VISIBLE, x, y, width, height,
+                                nullptr, nullptr, instance, nullptr);
+    if (!hwnd) return 1;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

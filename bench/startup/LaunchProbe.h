@@ -1,0 +1,18 @@
+#pragma once
+// Starts a program and watches it from outside until its top-level window has painted.
+#include <string>
+
+#include <windows.h>
+
+struct LaunchResult {
+    bool painted = false;
+    double startMs = 0;     // launch to the main window painted with no other window of the program shown
+    double peakMb = 0;      // peak working set once painted and settled
+    SIZE windowSize{};      // of that window
+};
+
+// Launches `exe` (full path) with `arguments` in `folder`; its main window (the largest) counts as painted once
+// it is visible, has no update region left and no other window of the program is visible (a progress box
+// shown while pages load). Memory is read `settleMs` after that; then the program is closed.
+LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder,
+                            DWORD timeoutMs, DWORD settleMs);

@@ -1,0 +1,78 @@
+#pragma once
+// The rapid-fire panel of a 421x page, written once and told apart by its FireKeyChip: the user
+// picks one of seven presets, the panel shows its one to three fire blocks (count, move X and Y
+// with their adjustments, shoot time, colour) and writes every accepted change to the device at
+// once, on the user-interface thread.
+#include <array>
+#include <atomic>
+#include <vector>
+
+#include "assign/firekey/FireBuffer.h"
+#include "assign/firekey/FireKeyChip.h"
+#include "toolkit/UiToolkit.h"
+
+// The panel of each chip, set by its constructor and cleared by its destructor.
+extern FireKeyEdit* FireKeyEditInstance_4217;
+extern FireKeyEdit* FireKeyEditInstance_4219;
+extern FireKeyEdit* FireKeyEditInstance_4230;
+
+class FireKeyEdit : public CContainerUI, public INotifyUI, public IDialogBuilderCallback {
+public:
+    static constexpr int kPresets = 7;
+    static constexpr int kMaxGroups = 3;
+
+    FireKeyEdit(CWindowWnd& owner, const FireKeyChip& chip);
+    ~FireKeyEdit() override;
+
+    // Loads preset 0 unless a preset is shown; the page calls it whenever its fire section opens.
+    void ShowDefaultKey();
+    // The page's loader read the blocks again: the next showing loads preset 0 from them.
+    void ForgetSelectedFireKey() { selectedFireKey_ = -1; }
+    int SelectedFireKey() const { return selectedFireKey_; }
+
+    void LoadFromData(int preset);
+    void SaveToData();
+    void PickFireColor(int group);
+
+protected:
+    void InitialisationHook() override;
+    void ReceiveNotification(UiNotification& notification) override;
+    CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }
+
+private:
+    enum Field { kCount, kX, kXAdjust, kY, kYAdjust, kShootTime, kColour, kFieldCount };
+
+    std::vector<int> PresetBlocks(int preset) const;
+    bool BlocksPresent(const std::vector<int>& blocks) const;
+    void ShowGroups(std::size_t blockCount);
+    void ShowBlock(int group, const FireBlock& block);
+    void SaveBlock(int group, FireBlock& block);
+    void ApplyLimits(int group, Field field, CControlUI* edit);
+    void KeepLeftChanged();
+
+    UiString GroupName(Field field, int group) const;
+    CControlUI* Find(const UiString& name) const;
+    CCheckBoxUI* KeepLeftBox() const;
+    int FieldValue(Field field, int group) const;
+    bool FindField(const UiString& name, int& group, Field& field) const;
+
+    CWindowWnd& owner_;
+    const FireKeyChip& chip_;
+    std::atomic<int> selectedFireKey_{-1};
+    std::array<FireFields, kMaxGroups> fieldPositions_{};
+};
+
+class FireKeyEdit_4217 final : public FireKeyEdit {
+public:
+    explicit FireKeyEdit_4217(CWindowWnd& owner) : FireKeyEdit(owner, kFireKeyChip4217) {}
+};
+
+class FireKeyEdit_4219 final : public FireKeyEdit {
+public:
+    explicit FireKeyEdit_4219(CWindowWnd& owner) : FireKeyEdit(owner, kFireKeyChip4219) {}
+};
+
+class FireKeyEdit_4230 final : public FireKeyEdit {
+public:
+    explicit FireKeyEdit_4230(CWindowWnd& owner) : FireKeyEdit(owner, kFireKeyChip4230) {}
+};

@@ -1,0 +1,298 @@
+// The page's layout, its sections and labels, and the notification table.
+#include "pages/mouse421x/MousePage421x.h"
+
+#include <shellapi.h>
+
+#include "core/data/DeviceRecordNames.h"
+#include "core/data/MacroDataStore.h"
+#include "core/shell/MainFrame.h"
+#include "pages/mouse421x/ReportRateIcons.h"
+
+namespace {
+
+constexpr int kFontNormal = 3;
+constexpr int kFontSelected = 4;
+constexpr int kHoverButtons = 12;
+constexpr int kReportRates = 4;
+
+// n when `name` is `pattern` for some n in 1..count, else 0.
+int IndexIn(const UiString& name, const wchar_t* pattern, const wchar_t* suffix, int count) {
+    for (int n = 1; n <= count; ++n) {
+        if (UiEqualsNoCase(name, ChipControlName(pattern, suffix, n))) return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
+    : DevicePage(owner, {chip.chip, chip.connectErrorNotice}),
+      chip_(chip),
+      record_(chip.record),
+      writeNotice_(ChipControlName(L"WRITE_@DATA", chip.suffix)),
+      readNotice_(ChipControlName(L"READ_@DATA", chip.suffix)),
+      dpiColourNotice_(ChipControlName(L"Change_DPIColor_@_Data", chip.suffix)) {
+    RegisterLive(true);
+}
+
+MousePage421x::~MousePage421x() {
+    RegisterLive(false);
+    if (CPaintManagerUI* manager = FetchManager()) {
+        manager->StopTimer(this, kResetTimeoutTimer);
+        manager->StopTimer(this, kStageRefreshTimer);
+    }
+    if (eventCallbackSet_) Dll().Device_SetCallBack(nullptr, nullptr);
+    if (chip_.setResetCallBack && record_.deviceResetPending) chip_.setResetCallBack(nullptr, nullptr);
+}
+
+CControlUI* MousePage421x::Control(const UiString& name) const {
+    CPaintManagerUI* manager = FetchManager();
+    return manager ? manager->LookupControlByName(name) : nullptr;
+}
+
+void MousePage421x::InitialisationHook() {
+    MacroDataStore& macros = MacroDataStore::GetInstance();
+    const MacroChipFiles& files = FilesOf(chip_.macroChip);
+    macros.LoadMacroFolder(chip_.macroChip, files.libraryFolder);
+    macros.LoadMacroFile(chip_.macroChip, files.storeFile, false);
+    DevicePage::InitialisationHook();
+    UiLayoutBuilder builder;
+    CControlUI* root = builder.Build(ChipControlName(L"XML\\MousePage_@.xml", chip_.suffix), nullptr, this,
+                                     FetchManager());
+    if (!root) return;
+    AppendItem(root);
+    TakeLayoutValues();
+}
+
+void MousePage421x::TakeLayoutValues() {
+    if (CControlUI* buttons = Control(Name(chip_.buttonCountSource))) {
+        auto* container = static_cast<CContainerUI*>(buttons->AsInterface(L"ContainerUI"));
+        buttonCount_ = ButtonCountFrom(buttons->FetchUserData(), container ? container->ItemCount() : 0);
+    }
+    CControlUI* single = Control(Name(L"profile_@"));
+    singleProfileLabel_ = single && single->FetchVisible();
+
+    std::vector<UiString> labels;
+    if (singleProfileLabel_) labels.push_back(Name(L"profile_@"));
+    else
+        for (int n = 1; n <= chip_.profileLabels; ++n) labels.push_back(Name(L"profile#_@", n));
+    for (const wchar_t* section :
+         {L"fire_macro_Settings_@", L"macro_manager_@", L"advanced_Settings_@", L"led_Settings_@"})
+        labels.push_back(Name(section));
+    for (const UiString& label : labels) {
+        auto* button = Control<CButtonUI>(label, L"ButtonUI");
+        sectionLabels_.push_back({label, button ? button->FetchNormalImage() : UiString(),
+                                  button ? button->FetchPushedImage() : UiString()});
+    }
+
+    std::array<CButtonUI*, kReportRates> icons{};
+    for (int rate = 1; rate <= kReportRates; ++rate)
+        icons[rate - 1] = Control<CButtonUI>(Name(L"result_report_icon_rate#_@", rate), L"ButtonUI");
+    if (std::all_of(icons.begin(), icons.end(), [](CButtonUI* icon) { return icon != nullptr; })) {
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            ReportRateIconImages[i * 2] = icons[i]->FetchNormalImage();
+            ReportRateIconImages[i * 2 + 1] = icons[i]->FetchPushedImage();
+        }
+    }
+
+    if (auto* first = Control<CButtonUI>(Name(L"profile1_@"), L"ButtonUI")) {
+        selectedTextColour_ = first->FetchPushedTextColor();
+        normalTextColour_ = first->FetchTextColor();
+    }
+    if (CControlUI* fire = Control(Name(L"fire_macro_Settings_@"))) {
+        record_.fireMacroEnabled = fire->FetchVisible() ? 1 : 0;
+        if (fire->FetchVisible()) fireMacroSevenVariant_ = fire->FetchUserData() == L"7" ? 1 : 0;
+    } else {
+        record_.fireMacroEnabled = 0;
+    }
+    CControlUI* firstEdit = Control(Name(L"result_DPI1_edit_@"));
+    int padTo = -1;
+    if (chip_.padDpiTextsToSliderRange) {
+        if (auto* slider = Control<CSliderUI>(Name(L"result_DPI1_slider_@"), L"SliderUI"))
+            padTo = slider->FetchMaxValue() - slider->FetchMinValue() + 1;
+    }
+    dpiTexts_ = BuildDpiTextList(firstEdit ? firstEdit->FetchUserData() : UiString(), padTo);
+}
+
+CControlUI* MousePage421x::MakeCustomControl(const wchar_t* tag) {
+    if (UiEqualsNoCase(tag, Name(L"MacroSettingFolderPage_@"))) {
+        usesMacroFolders_ = 1;
+        return chip_.makeMacroFolderPage(owner_);
+    }
+    if (UiEqualsNoCase(tag, Name(L"MacroSettingFilePage_@"))) {
+        usesMacroFolders_ = 0;
+        return chip_.makeMacroFilePage(owner_);
+    }
+    return nullptr;
+}
+
+void MousePage421x::RefreshPage() {
+    CControlUI* container = Control(Name(L"device_Mouse_@_page"));
+    if (!Connected) {
+        if (container) container->PutEnabled(false);
+        return;
+    }
+    if (container) container->PutEnabled(true);
+    ResetSectionLabels();
+    RefreshButtonsAndProfile();
+    RefreshDpiGroup();
+}
+
+void MousePage421x::ResetSectionLabels() {
+    for (const SectionLabel& label : sectionLabels_) {
+        auto* button = Control<CButtonUI>(label.name, L"ButtonUI");
+        if (!button) continue;
+        button->PutNormalImage(label.normalImage);
+        button->PutFont(kFontNormal);
+        button->PutTextColor(normalTextColour_);
+    }
+}
+
+void MousePage421x::ShowLabelSelected(const UiString& name, bool selectedColour) {
+    auto* button = Control<CButtonUI>(name, L"ButtonUI");
+    if (!button) return;
+    button->PutNormalImage(button->FetchPushedImage());
+    button->PutFont(kFontSelected);
+    if (selectedColour) button->PutTextColor(selectedTextColour_);
+}
+
+void MousePage421x::SelectTab(int tab) {
+    if (auto* tabs = Control<CTabLayoutUI>(Name(L"Setting_switch_@"), L"TabLayoutUI")) tabs->SelectItem(tab);
+}
+
+void MousePage421x::ShowSection(const UiString& label, int tab) {
+    ResetSectionLabels();
+    ShowLabelSelected(label);
+    SelectTab(tab);
+}
+
+void MousePage421x::ShowLedSection() {
+    ResetSectionLabels();
+    const UiString label = Name(L"led_Settings_@");
+    const bool strip = record_.uartLedVariant != 0 && chip_.ledStripTab >= 0;
+    // The 4217's label keeps its normal text colour; the others show it like every section.
+    ShowLabelSelected(label, chip_.ledStripTab < 0);
+    SelectTab(strip ? chip_.ledStripTab : chip_.ledGroupTab);
+}
+
+void MousePage421x::HoverButtonIcon(bool entering, int n) {
+    auto* icon = Control<CButtonUI>(ChipControlName(L"profile_key_icon_@_#", chip_.suffix, n), L"ButtonUI");
+    if (!icon) return;
+    const wchar_t* state = entering ? L"MouseEnter" : L"MouseLeave";
+    if (icon->FetchUserData() == state) return;
+    const UiString normal = icon->FetchNormalImage();
+    icon->PutNormalImage(icon->FetchPushedImage());
+    icon->PutPushedImage(normal);
+    icon->PutUserData(state);
+}
+
+void MousePage421x::OpenWebLink(CControlUI* link) {
+    // The layout's address is opened only as a web address, never as a local program.
+    const UiString address = link->FetchUserData();
+    if (!IsWebAddress(address)) return;
+    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void MousePage421x::ReceiveNotification(UiNotification& notification) {
+    const UiString& type = notification.type;
+    CControlUI* sender = notification.sender;
+    if (!sender) {
+        OnPageNotice(type);
+        return;
+    }
+    const UiString& name = sender->FetchName();
+    OutputDebugStringW((name + L"----" + type + L"\n").c_str());
+    if (UiEqualsNoCase(type, L"click")) {
+        if (UiEqualsNoCase(name, Name(L"web_data_@"))) OpenWebLink(sender);
+        else OnClick(name);
+    } else if (UiEqualsNoCase(type, L"selectchanged")) {
+        OnSelectChanged(sender, name);
+    } else if (UiEqualsNoCase(type, L"itemselect")) {
+        if (UiEqualsNoCase(name, Name(L"result_DPI_count_setting_@"))) ChooseLevelCount(sender);
+    } else if (UiEqualsNoCase(type, L"valuechanged")) {
+        OnSliderNotice(sender, name, true);
+    } else if (UiEqualsNoCase(type, L"valuechanging")) {
+        OnSliderNotice(sender, name, false);
+    } else if (UiEqualsNoCase(type, L"mouseenter") || UiEqualsNoCase(type, L"mouseleave")) {
+        const bool entering = UiEqualsNoCase(type, L"mouseenter");
+        if (const int n = IndexIn(name, L"profile_key_@_#", chip_.suffix, kHoverButtons)) HoverButtonIcon(entering, n);
+        if (UiEqualsNoCase(name, Name(L"mouse_led_gif_button_@"))) {
+            if (auto* gif = Control<CGifAnimUI>(Name(L"mouse_led_gif_@"), L"GifAnimUI"))
+                entering ? gif->StartAnimation() : gif->StopAnimation();
+        }
+    }
+}
+
+void MousePage421x::OnPageNotice(const UiString& type) {
+    if (UiEqualsNoCase(type, chip_.connectErrorNotice)) {
+        Connected = 0;
+        RefreshPage();
+    } else if (UiEqualsNoCase(type, readNotice_)) {
+        Connected = 1;
+        RefreshPage();
+    } else if (UiEqualsNoCase(type, L"Update_Profile")) {
+        if (!Connected) return;
+        if (CControlUI* root = FetchManager()->RootControl()) {
+            root->RequestLayout();
+            root->Invalidate();
+        }
+    } else if (UiEqualsNoCase(type, L"Change_Language_Profile")) {
+        if (!Connected) return;
+        ResetSectionLabels();
+        RefreshButtonsAndProfile();
+    }
+}
+
+void MousePage421x::OnClick(const UiString& name) {
+    if (const int n = IndexIn(name, L"profile#_@", chip_.suffix, chip_.profileLabels)) {
+        ChooseKeyModeByLabel(n - 1);
+    } else if (UiEqualsNoCase(name, Name(L"profile_@"))) {
+        SelectTab(0);
+        RefreshButtonsAndProfile();
+        ResetSectionLabels();
+        if (auto* label = Control<CButtonUI>(name, L"ButtonUI")) label->PutNormalImage(label->FetchPushedImage());
+    } else if (UiEqualsNoCase(name, Name(L"macro_manager_@"))) {
+        ShowSection(name, 1);
+    } else if (UiEqualsNoCase(name, Name(L"advanced_Settings_@"))) {
+        ShowSection(name, 2);
+    } else if (UiEqualsNoCase(name, Name(L"fire_macro_Settings_@"))) {
+        ShowSection(name, chip_.fireTab);
+    } else if (UiEqualsNoCase(name, Name(L"led_Settings_@"))) {
+        ShowLedSection();
+    } else if (const int level = IndexIn(name, L"result_DPI#_color_@", chip_.suffix, kDpiLevels)) {
+        PickDpiColour(level);
+    } else if (const int rate = IndexIn(name, L"result_report_icon_rate#_@", chip_.suffix, kReportRates)) {
+        ChooseReportRateIcon(rate);
+    }
+}
+
+void MousePage421x::OnSelectChanged(CControlUI* sender, const UiString& name) {
+    if (const int n = IndexIn(name, L"option_profile#_@", chip_.suffix, chip_.profileLabels)) {
+        ChooseKeyModeByOption(n - 1);
+    } else if (const int level = IndexIn(name, L"result_DPI#_check_@", chip_.suffix, kDpiLevels)) {
+        auto* option = static_cast<COptionUI*>(sender->AsInterface(L"OptionUI"));
+        if (!chip_.levelChoiceNeedsCheck || (option && option->FetchSelected())) SelectDpiLevel(level);
+    } else if (const int rate = IndexIn(name, L"result_report_rate#_@", chip_.suffix, kReportRates)) {
+        record_.reportRate = rate - 1;
+        RaiseCommand(7);
+    } else if (UiEqualsNoCase(name, L"result_gun_key_switch_pro2")) {
+        if (auto* box = static_cast<CCheckBoxUI*>(sender->AsInterface(L"CheckBoxUI")))
+            KeyPressTypes_58K[2] = box->FetchChecked() ? 1 : 0;
+    }
+}
+
+void MousePage421x::OnSliderNotice(CControlUI* sender, const UiString& name, bool released) {
+    if (const int level = IndexIn(name, L"result_DPI#_slider_@", chip_.suffix, kDpiLevels)) {
+        released ? ApplyDpiSlider(level) : FollowDpiSlider(level, sender);
+        return;
+    }
+    if (released) return;
+    const std::pair<const wchar_t*, const wchar_t*> displays[] = {{L"led_light", L"led_light_display"},
+                                                                  {L"led_Speed", L"led_Speed_dispaly"}};
+    for (const auto& [slider, display] : displays) {
+        if (!UiEqualsNoCase(name, slider)) continue;
+        auto* bar = static_cast<CSliderUI*>(sender->AsInterface(L"SliderUI"));
+        if (CControlUI* text = Control(display); text && bar) text->PutText(std::to_wstring(bar->FetchValue()));
+        return;
+    }
+}

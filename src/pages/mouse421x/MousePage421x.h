@@ -1,0 +1,116 @@
+#pragma once
+// The settings page of a 421x mouse chip, written once for the 4217, 4219 and 4230 and told apart
+// by its Chip421x descriptor: layout and sections, the load from the device, the device's own
+// callbacks, the write-command dispatcher, profiles, DPI levels with their colours and the rate.
+//
+// Threads: the load and the commands run on the main window's workers and the callbacks on the
+// library's thread; every control change they cause is posted to the user-interface thread.
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "pages/DevicePage.h"
+#include "pages/mouse421x/Chip421x.h"
+#include "pages/mouse421x/PageLayoutValues.h"
+
+class MousePage421x : public DevicePage, public IDialogBuilderCallback {
+public:
+    MousePage421x(MainFrame& owner, const Chip421x& chip);
+    ~MousePage421x() override;
+
+    // Opens the device and reads it; true when it opened and was read. Worker or UI thread.
+    bool LoadFromDevice() override;
+    // Runs one "WRITE_<suffix>DATA" command code; write worker.
+    void ExecuteDeviceCommand(int code) override;
+
+    // Time a re-enumerating command waits for the reset callback before the page reloads itself.
+    static constexpr UINT kResetTimeoutMs = 10000;
+    static constexpr UINT kResetTimeoutTimer = 4217;
+    static constexpr UINT kStageRefreshTimer = 4218;
+
+    // The token whose expiry tells closures posted for this page that it is gone.
+    static std::weak_ptr<int> AliveToken(const MousePage421x& page) { return page.alive_; }
+
+protected:
+    void InitialisationHook() override;
+    void ReceiveNotification(UiNotification& notification) override;
+    CControlUI* MakeCustomControl(const wchar_t* tag) override;
+    void ProcessEvent(UiEvent& event) override;
+
+private:
+    // Layout and sections.
+    void TakeLayoutValues();
+    void RefreshPage();
+    void ResetSectionLabels();
+    void ShowLabelSelected(const UiString& name, bool selectedColour = true);
+    void ShowSection(const UiString& label, int tab);
+    void ShowLedSection();
+    void SelectTab(int tab);
+    void HoverButtonIcon(bool entering, int n);
+    void OpenWebLink(CControlUI* link);
+    void OnClick(const UiString& name);
+    void OnSelectChanged(CControlUI* sender, const UiString& name);
+    void OnSliderNotice(CControlUI* sender, const UiString& name, bool released);
+    void OnPageNotice(const UiString& type);
+
+    // Profiles, DPI levels, colours and report rate.
+    void RefreshButtonsAndProfile();
+    void RefreshDpiGroup();
+    void ChooseKeyModeByLabel(int mode);
+    void ChooseKeyModeByOption(int mode);
+    void ChooseLevelCount(CControlUI* combo);
+    void SelectDpiLevel(int n);
+    void FollowDpiSlider(int n, CControlUI* slider);
+    void ApplyDpiSlider(int n);
+    void PickDpiColour(int n);
+    void ChooseReportRateIcon(int n);
+    void ShowLevelStates();
+    void RaiseCommand(int code);
+    void RaiseDpiColourNotice();
+
+    // Device side.
+    void OnDeviceEvent(int profile, int stage);
+    void OnDeviceReset(int status);
+    void OnResetTimeout();
+    static void __stdcall DeviceEventProc(int* profile, int* stage, void* context);
+    static void __stdcall DeviceResetProc(int* status, void* context);
+    void PostToPage(std::function<void()> action);
+    void RegisterLive(bool live);
+    void PostContainerEnabled(bool enabled);
+    int DeviceProfiles() const;
+
+    CControlUI* Control(const UiString& name) const;
+    template <class T>
+    T* Control(const UiString& name, const wchar_t* kind) const {
+        CControlUI* control = Control(name);
+        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+    }
+    UiString Name(const wchar_t* pattern, int n = 0) const { return ChipControlName(pattern, chip_.suffix, n); }
+    const ChipExports421x& Dll() const { return chip_.exports(); }
+
+    struct SectionLabel {
+        UiString name, normalImage, pushedImage;
+    };
+
+    const Chip421x& chip_;
+    DeviceSettings421x& record_;
+    const UiString writeNotice_, readNotice_, dpiColourNotice_;
+    std::atomic<bool> reportRateOnlyReload_{false};
+    std::atomic<int> editedDpiLevel_{-1};
+    std::vector<SectionLabel> sectionLabels_;
+    DWORD selectedTextColour_ = 0;
+    DWORD normalTextColour_ = 0;
+    std::vector<UiString> dpiTexts_;
+    bool singleProfileLabel_ = false;
+    int buttonCount_ = 0;
+    int usesMacroFolders_ = 0;
+    int fireMacroSevenVariant_ = 0;
+
+    // One device conversation at a time: load, commands and the callbacks' reads.
+    std::mutex deviceLock_;
+    std::atomic<bool> eventCallbackSet_{false};
+    // Closures posted from other threads run only while the page lives.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};

@@ -1,0 +1,199 @@
+// The load, the device's own callbacks, the write-command dispatcher and the reset time-out.
+#include "pages/mouse421x/MousePage421x.h"
+
+#include <set>
+
+#include "core/shell/MainFrame.h"
+#include "pages/mouse421x/ReportRateIcons.h"
+
+namespace {
+
+constexpr UINT kStageRefreshDelayMs = 100;
+// Fire blocks of a device with three profiles, and of one with two.
+constexpr int kFireBlocks = 10;
+constexpr int kFireBlocksTwoProfiles = 7;
+
+enum Command : int { kKeyMode = 1, kDpi = 2, kReportRate = 7 };
+
+// The pages the libraries may call back: a callback that arrives while its page is being destroyed
+// finds it gone here and does nothing.
+std::mutex& LivePagesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<const void*>& LivePages() {
+    static std::set<const void*> pages;
+    return pages;
+}
+
+// Runs `action` on the user-interface thread when `context` is a live page and still is then.
+void PostToLivePage(void* context, std::function<void(MousePage421x&)> action) {
+    std::weak_ptr<int> alive;
+    {
+        std::lock_guard lock(LivePagesLock());
+        if (!LivePages().count(context)) return;
+        alive = MousePage421x::AliveToken(*static_cast<MousePage421x*>(context));
+    }
+    auto* page = static_cast<MousePage421x*>(context);
+    CPaintManagerUI::PostToUiThread([alive, page, action = std::move(action)] {
+        if (!alive.expired()) action(*page);
+    });
+}
+
+}  // namespace
+
+void MousePage421x::RegisterLive(bool live) {
+    std::lock_guard lock(LivePagesLock());
+    if (live) LivePages().insert(this);
+    else LivePages().erase(this);
+}
+
+void MousePage421x::PostToPage(std::function<void()> action) {
+    std::weak_ptr<int> alive = alive_;
+    CPaintManagerUI::PostToUiThread([alive, action = std::move(action)] {
+        if (!alive.expired()) action();
+    });
+}
+
+void MousePage421x::PostContainerEnabled(bool enabled) {
+    PostToPage([this, enabled] {
+        if (CControlUI* container = Control(Name(L"device_Mouse_@_page"))) container->PutEnabled(enabled);
+    });
+}
+
+int MousePage421x::DeviceProfiles() const {
+    return record_.uartLedVariant != 0 ? 2 : record_.buttonTableCount;
+}
+
+bool MousePage421x::LoadFromDevice() {
+    std::lock_guard lock(deviceLock_);
+    if (chip_.loadDelayMs) Sleep(chip_.loadDelayMs);
+    if (OpenChipDevice(chip_.chip) != 0) {
+        Connected = 0;
+        PostToPage([this] { RefreshPage(); });
+        return false;
+    }
+    record_.deviceMacroList.clear();
+    record_.fireBlocks.clear();
+    record_.ledRecords.clear();
+    // A blank device stops the load: the page stays as it was until the next arrival.
+    if (chip_.readDeviceData(record_) == kVqBlankDevice) return false;
+    const DeviceAccess421x& access = chip_.access;
+    access.ReadKeyMode();
+    access.ReadDeviceMacros();
+    access.ReadFireKeys();
+    const int tables = DeviceProfiles();
+    for (int table = 0; table < tables; ++table) access.ReadButtonTables(table, buttonCount_);
+    if (record_.fireMacroEnabled || !chip_.fireBlocksNeedFireSection) {
+        const int blocks = tables == 2 ? kFireBlocksTwoProfiles : kFireBlocks;
+        for (int block = 0; block < blocks; ++block) access.ReadFireBlock(block);
+    }
+    access.ReadCpiTable();
+    access.ReadReportRate();
+    chip_.readLedGroup(record_);
+    Connected = 1;
+    Dll().Device_SetCallBack(&MousePage421x::DeviceEventProc, this);
+    eventCallbackSet_ = true;
+    PostToPage([this] { RefreshPage(); });
+    return true;
+}
+
+void MousePage421x::ExecuteDeviceCommand(int code) {
+    std::lock_guard lock(deviceLock_);
+    PostContainerEnabled(false);
+    const DeviceAccess421x& access = chip_.access;
+    bool reenumerates = false;
+    switch (code) {
+    case kKeyMode:
+        access.WriteKeyMode();
+        break;
+    case kDpi:
+        access.WriteCpiTable(editedDpiLevel_);
+        break;
+    case kReportRate:
+        // A write the device refused brings no re-enumeration to wait for.
+        reenumerates = access.WriteReportRate();
+        reportRateOnlyReload_ = reenumerates;
+        break;
+    default:
+        break;
+    }
+    if (!reenumerates) {
+        PostContainerEnabled(true);
+        return;
+    }
+    // Chips without a reset callback stay disabled until their reconnection reloads them.
+    if (!chip_.setResetCallBack) return;
+    record_.deviceResetPending = 1;
+    chip_.setResetCallBack(&MousePage421x::DeviceResetProc, this);
+    PostToPage([this] {
+        if (record_.deviceResetPending) FetchManager()->StartTimer(this, kResetTimeoutTimer, kResetTimeoutMs);
+    });
+}
+
+void __stdcall MousePage421x::DeviceEventProc(int* profile, int* stage, void* context) {
+    if (!profile || !stage) return;
+    const int reportedProfile = *profile, reportedStage = *stage;
+    PostToLivePage(context, [reportedProfile, reportedStage](MousePage421x& page) {
+        page.OnDeviceEvent(reportedProfile, reportedStage);
+    });
+}
+
+void MousePage421x::OnDeviceEvent(int profile, int stage) {
+    // Reports outside what the device holds are ignored.
+    if (profile != record_.keyMode && profile >= 0 && profile < DeviceProfiles()) {
+        record_.keyMode = profile;
+        ResetSectionLabels();
+        RefreshButtonsAndProfile();
+    }
+    if (stage != record_.currentDpiLevel && stage >= 1 && stage <= record_.dpiLevelCount &&
+        stage <= static_cast<int>(kDpiLevels)) {
+        record_.currentDpiLevel = stage;
+        FetchManager()->StartTimer(this, kStageRefreshTimer, kStageRefreshDelayMs);
+    }
+}
+
+void __stdcall MousePage421x::DeviceResetProc(int* status, void* context) {
+    if (!status) return;
+    const int reported = *status;
+    PostToLivePage(context, [reported](MousePage421x& page) { page.OnDeviceReset(reported); });
+}
+
+void MousePage421x::OnDeviceReset(int status) {
+    if (status != 0 || !record_.deviceResetPending) return;
+    FetchManager()->StopTimer(this, kResetTimeoutTimer);
+    record_.deviceResetPending = 0;
+    if (reportRateOnlyReload_.exchange(false)) {
+        {
+            std::lock_guard lock(deviceLock_);
+            chip_.access.ReadReportRate();
+        }
+        UpdateReportRateIcons(record_.reportRate + 1, -1, chip_.suffix, *FetchManager());
+        if (CControlUI* container = Control(Name(L"device_Mouse_@_page"))) container->PutEnabled(true);
+        return;
+    }
+    owner_.StartWorker(chip_.workerSelector, &MainFrame::ReadAllThreadProc, 0);
+}
+
+void MousePage421x::OnResetTimeout() {
+    FetchManager()->StopTimer(this, kResetTimeoutTimer);
+    if (!record_.deviceResetPending) return;
+    record_.deviceResetPending = 0;
+    reportRateOnlyReload_ = false;
+    if (CControlUI* container = Control(Name(L"device_Mouse_@_page"))) container->PutEnabled(true);
+    owner_.StartWorker(chip_.workerSelector, &MainFrame::ReadAllThreadProc, 0);
+}
+
+void MousePage421x::ProcessEvent(UiEvent& event) {
+    if (event.type == UiEventTimer && event.wParam == kResetTimeoutTimer) {
+        OnResetTimeout();
+        return;
+    }
+    if (event.type == UiEventTimer && event.wParam == kStageRefreshTimer) {
+        FetchManager()->StopTimer(this, kStageRefreshTimer);
+        RefreshDpiGroup();
+        return;
+    }
+    DevicePage::ProcessEvent(event);
+}

@@ -1,0 +1,44 @@
+#include "EditorHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+
+OwnerWindow::OwnerWindow() {
+    CreateNativeWindow(nullptr, L"Owner", WS_OVERLAPPEDWINDOW, 0, 40, 40, 1000, 860);
+}
+
+OwnerWindow::~OwnerWindow() {
+    if (Handle()) DestroyWindow(Handle());
+}
+
+bool ClickNamed(HWND window, const std::wstring& name) {
+    CControlUI* control = UiTest::Find(window, name);
+    EXPECT_TRUE(control) << "no control named " << std::string(name.begin(), name.end());
+    return control && UiTest::Click(control);
+}
+
+bool PickRow(HWND window, const std::wstring& list, int index) {
+    CControlUI* control = UiTest::Find(window, list);
+    auto* owner = control ? static_cast<CListUI*>(control->AsInterface(L"ListUI")) : nullptr;
+    CControlUI* row = owner ? owner->ItemAt(index) : nullptr;
+    EXPECT_TRUE(row) << "no row " << index << " in " << std::string(list.begin(), list.end());
+    if (!row) return false;
+    owner->EnsureVisible(index);
+    UiTest::PumpPending();
+    return UiTest::Click(row);
+}
+
+void SaveScreen(HWND window, const std::wstring& name) {
+    CreateDirectoryW(TestSupport::ScreensDir().c_str(), nullptr);
+    EXPECT_TRUE(UiTest::SaveScreenshot(window, TestSupport::ScreensDir() + name + L".png"));
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) return done();
+        UiTest::PumpPending(10);
+    }
+    return true;
+}
