@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "bench/BenchSupport.h"
 #include "core/device/DLLFunctionManager.h"
 
 namespace {
@@ -49,44 +50,10 @@ std::vector<ChipBatch> Batches(const DLLFunctionManager& dll) {
     };
 }
 
-double Seconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void RemoveFolder(const std::wstring& folder) {
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                DeleteFileW((folder + L"\\" + found.cFileName).c_str());
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryW(folder.c_str());
-}
-
 }  // namespace
 
 int main() {
-    // The simulated devices keep their state in a folder of this run, not in the program folder.
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring stateDir = std::wstring(temp) + L"fws-bench-devices-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(stateDir.c_str(), nullptr);
-    SetEnvironmentVariableW(L"VASQORNIX_SIM_DIR", stateDir.c_str());
+    const BenchStateFolder stateFolder(L"devices");
 
     const DLLFunctionManager& dll = *DLLFunctionManager::GetInstance();
     constexpr int kRounds = 41, kBatchesPerRound = 50;
@@ -108,7 +75,7 @@ int main() {
             // Alternate which side goes first, so neither always meets a warm cache.
             for (int side = 0; side < 2; ++side) {
                 const bool manager = (side == 0) == (round % 2 == 0);
-                const double start = Seconds();
+                const double start = BenchSeconds();
                 for (int n = 0; n < kBatchesPerRound; ++n) {
                     int value = 0;
                     if (manager)
@@ -116,13 +83,12 @@ int main() {
                     else
                         for (DirectGetter read : direct) sink += read(&value);
                 }
-                if (round >= 0) (manager ? viaManager : straight).push_back((Seconds() - start) / kBatchesPerRound);
+                if (round >= 0) (manager ? viaManager : straight).push_back((BenchSeconds() - start) / kBatchesPerRound);
             }
         }
-        const double m = Median(viaManager), s = Median(straight);
+        const double m = BenchMedian(viaManager), s = BenchMedian(straight);
         std::printf("  %-10s  %2zu reads: manager %8.2f us, straight %8.2f us, ratio %.3fx%s\n", batch.chip,
                     batch.reads.size(), m * 1e6, s * 1e6, m / s, sink ? "  (some reads failed)" : "");
     }
-    RemoveFolder(stateDir);
     return 0;
 }

@@ -10,27 +10,17 @@
 
 #include <windows.h>
 
-#include "core/access/AccessRecords.h"
+#include "bench/BenchSupport.h"
 #include "core/access/DeviceAccess421x.h"
 #include "core/access/DeviceAccess58K.h"
 #include "core/access/DeviceAccess832.h"
 #include "core/data/DeviceSettings.h"
 #include "core/device/DLLFunctionManager.h"
+#include "tests/access/FullKeyTables832.h"
 
 namespace {
 
 // ---- what one full read and one write of each chip is
-
-void KeyTables832() {
-    for (KeyTable* table : {&KeyMap1, &KeyMap2}) {
-        table->clear();
-        for (std::size_t k = 0; k < kBlockKeys; ++k) (*table)[KeyRecordName(k)] = {};
-    }
-    for (KeyTable* table : {&FnKeyMap1, &FnKeyMap2}) {
-        table->clear();
-        for (std::size_t i = 0; i < kBlockFnKeys; ++i) (*table)[FnRecordName(i)] = {};
-    }
-}
 
 void Read832() {
     const DeviceAccess832& a = DeviceAccess_832;
@@ -188,15 +178,6 @@ std::string CallLog(HMODULE module) {
     return log;
 }
 
-double Seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double Middle(std::vector<double>& values) {
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 // Median seconds of the wrappers and of the replay, alternating which goes first.
 std::pair<double, double> Measure(void (*wrappers)(), const Replay& replay) {
     constexpr int kRounds = 21, kRuns = 10;
@@ -204,35 +185,21 @@ std::pair<double, double> Measure(void (*wrappers)(), const Replay& replay) {
     for (int round = -1; round < kRounds; ++round) {  // round -1 warms both sides up
         for (int side = 0; side < 2; ++side) {
             const bool wrapped = (side == 0) == (round % 2 == 0);
-            const double start = Seconds();
+            const double start = BenchSeconds();
             for (int n = 0; n < kRuns; ++n) wrapped ? wrappers() : static_cast<void>(replay.Run());
-            if (round >= 0) (wrapped ? viaWrappers : straight).push_back((Seconds() - start) / kRuns);
+            if (round >= 0) (wrapped ? viaWrappers : straight).push_back((BenchSeconds() - start) / kRuns);
         }
     }
-    return {Middle(viaWrappers), Middle(straight)};
-}
-
-// The state folder holds one image file per library and nothing else.
-void RemoveStateFolder(const std::wstring& folder, const DLLFunctionManager& dll) {
-    for (int i = 0; i < DLLFunctionManager::kLibraryCount; ++i) {
-        std::wstring file = dll.Library(i).FileName();
-        file.replace(file.size() - 4, 4, L".img");
-        DeleteFileW((folder + L"\\" + file).c_str());
-    }
-    RemoveDirectoryW(folder.c_str());
+    return {BenchMedian(viaWrappers), BenchMedian(straight)};
 }
 
 }  // namespace
 
 int main() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring stateDir = std::wstring(temp) + L"fws-bench-access-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(stateDir.c_str(), nullptr);
-    SetEnvironmentVariableW(L"VASQORNIX_SIM_DIR", stateDir.c_str());
+    const BenchStateFolder stateFolder(L"access");
 
     const DLLFunctionManager& dll = *DLLFunctionManager::GetInstance();
-    KeyTables832();
+    FillFullKeyTables832();
     std::printf("device access: full read and write of each chip, wrappers vs. the same calls straight into the "
                 "library (median)\n");
     for (const Chip& chip : kChips) {
@@ -265,6 +232,5 @@ int main() {
                         what, replay.Size(), wrapped * 1e6, straight * 1e6, wrapped / straight);
         }
     }
-    RemoveStateFolder(stateDir, dll);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "LaunchProbe.h"
+#include "bench/BenchSupport.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ std::wstring OwnFolder() {
 }
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 struct Series {
     std::vector<double> startMs, peakMb;
@@ -63,8 +57,8 @@ void BenchProgram(const std::wstring& folder, const std::wstring& program, int r
         std::wprintf(L"  %ls: too few painted runs to compare\n", program.c_str());
         return;
     }
-    const double baseStart = Median(base.startMs), start = Median(measured.startMs);
-    const double baseMemory = Median(base.peakMb), memory = Median(measured.peakMb);
+    const double baseStart = BenchMedian(base.startMs), start = BenchMedian(measured.startMs);
+    const double baseMemory = BenchMedian(base.peakMb), memory = BenchMedian(measured.peakMb);
     std::wprintf(L"  %ls (%ldx%ld, %zu/%d runs): start %.1f ms vs baseline %.1f ms = %.2fx (target <= %.1fx)\n",
                  program.c_str(), warm.windowSize.cx, warm.windowSize.cy, measured.startMs.size(), runs, start,
                  baseStart, start / baseStart, kStartTarget);

@@ -6,18 +6,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from raster import Canvas, hex_colour, mix, vertical_gradient  # noqa: E402
-from theme import ACCENT, ACCENT_DEEP, EDGE, PANEL, PANEL_HI, TEXT, TEXT_DIM  # noqa: E402
-
-IMAGE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Image'))
-
-INK = hex_colour('#0B0F15')
-
-
-def save(canvas, *names):
-    os.makedirs(IMAGE, exist_ok=True)
-    for name in names:
-        canvas.save(os.path.join(IMAGE, name))
+from raster import Canvas, mix, vertical_gradient  # noqa: E402
+from theme import ACCENT, ACCENT_DEEP, EDGE, INK, PANEL, PANEL_HI, TEXT, TEXT_DIM, WHITE, edged, save  # noqa: E402
 
 
 def check_boxes():
@@ -30,15 +20,15 @@ def check_boxes():
             c.line(8.7, 13.8, 14.6, 6.6, 2.2, INK)
         else:
             c.rounded_frame(1, 1, 19, 19, 4.5, 1.6, TEXT_DIM)
-        save(c, 'led_check_%s.png' % state, 'fire_check_%s.png' % state)
+        save(c, 'Image/led_check_%s.png' % state, 'Image/fire_check_%s.png' % state)
 
 
 def swatch_ring():
     """Drawn over a colour choice when it is the chosen one."""
     c = Canvas(24, 24)
-    c.rounded_frame(0.5, 0.5, 23.5, 23.5, 5, 2.4, hex_colour('#FFFFFF'))
+    c.rounded_frame(0.5, 0.5, 23.5, 23.5, 5, 2.4, WHITE)
     c.rounded_frame(3, 3, 21, 21, 3.5, 1.2, INK)
-    save(c, 'led_swatch_ring.png')
+    save(c, 'Image/led_swatch_ring.png')
 
 
 def preset_buttons():
@@ -46,14 +36,13 @@ def preset_buttons():
     for state, fill, edge, mark in (('normal', PANEL, EDGE, TEXT_DIM), ('hot', PANEL_HI, ACCENT_DEEP, TEXT),
                                     ('pushed', mix(PANEL_HI, ACCENT, 0.16), ACCENT, ACCENT)):
         c = Canvas(124, 44)
-        c.rounded_rect(0.5, 0.5, 123.5, 43.5, 9, edge)
-        c.rounded_rect(1.5, 1.5, 122.5, 42.5, 8, vertical_gradient(1, 43, mix(fill, (1, 1, 1, 1), 0.04), fill))
+        edged(c, 9, edge, fill, lift=0.04)
         c.ring(18, 22, 6, 1.4, mark)
         c.line(18, 12, 18, 17, 1.4, mark)
         c.line(18, 27, 18, 32, 1.4, mark)
         c.line(8, 22, 13, 22, 1.4, mark)
         c.line(23, 22, 28, 22, 1.4, mark)
-        save(c, 'fire_preset_%s.png' % state)
+        save(c, 'Image/fire_preset_%s.png' % state)
 
 
 if __name__ == '__main__':

@@ -10,19 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from raster import Canvas, hex_colour, mix, vertical_gradient, write_png  # noqa: E402
-from theme import (ACCENT, ACCENT_DEEP, CLEAR, DANGER, EDGE, PANEL, PANEL_HI, RECORD, TEXT,  # noqa: E402
-                   TEXT_DIM, TRACK)
+from theme import (ACCENT, ACCENT_DEEP, CLEAR, DANGER, EDGE, IMAGE, PANEL, PANEL_HI, RECORD, TEXT,  # noqa: E402
+                   TEXT_DIM, TRACK, bar_pair, edged, save)
 
-SKIN = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-IMAGE = os.path.join(SKIN, 'Image')
-
-
-
-def save(canvas, *names):
-    for name in names:
-        path = os.path.join(SKIN, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        canvas.save(path)
 
 
 # Main window background: drawn row by row, it is the one large image.
@@ -99,17 +89,14 @@ def combo_images():
     for state, edge, fill in (('normal', EDGE, PANEL), ('hot', ACCENT_DEEP, PANEL_HI),
                               ('pushed', ACCENT, PANEL_HI)):
         c = Canvas(64, 34)
-        c.rounded_rect(0.5, 0.5, 63.5, 33.5, 7, edge)
-        c.rounded_rect(1.5, 1.5, 62.5, 32.5, 6, vertical_gradient(1, 33, mix(fill, (1, 1, 1, 1), 0.03), fill))
+        edged(c, 7, edge, fill, lift=0.03)
         chevron(c, 48, 17, ACCENT if state != 'normal' else TEXT_DIM)
         save(c, 'Image/combo_%s.png' % state)
 
 
 def pill(name, edge, fill, width=96, height=30):
     c = Canvas(width, height)
-    r = height / 2 - 1
-    c.rounded_rect(0.5, 0.5, width - 0.5, height - 0.5, r, edge)
-    c.rounded_rect(1.5, 1.5, width - 1.5, height - 1.5, r - 1, fill)
+    edged(c, height / 2 - 1, edge, fill)
     save(c, name)
 
 
@@ -130,8 +117,7 @@ def action_buttons():
     for state, edge, fill in (('normal', EDGE, PANEL), ('hot', TEXT_DIM, PANEL_HI),
                               ('pushed', TEXT_DIM, PANEL)):
         c = Canvas(120, 36)
-        c.rounded_rect(0.5, 0.5, 119.5, 35.5, 8, edge)
-        c.rounded_rect(1.5, 1.5, 118.5, 34.5, 7, fill)
+        edged(c, 8, edge, fill)
         save(c, 'Image/btn_secondary_%s.png' % state)
 
 
@@ -172,12 +158,7 @@ def spinner():
 
 
 def progress_track():
-    c = Canvas(64, 8)
-    c.rounded_rect(0, 0, 64, 8, 4, TRACK)
-    save(c, 'Image/progress_track.png')
-    c = Canvas(64, 8)
-    c.rounded_rect(0, 0, 64, 8, 4, lambda x, y: mix(ACCENT_DEEP, ACCENT, x / 64.0))
-    save(c, 'Image/progress_fill.png')
+    bar_pair('Image/progress_track.png', 'Image/progress_fill.png', 0, 8, 4)
 
 
 def keycaps():
@@ -198,8 +179,7 @@ def keycaps():
 def menu_background():
     # The left 40 px are the icon column; the layout's corner keeps them unstretched.
     c = Canvas(160, 120)
-    c.rounded_rect(0.5, 0.5, 159.5, 119.5, 8, EDGE)
-    c.rounded_rect(1.5, 1.5, 158.5, 118.5, 7, PANEL)
+    edged(c, 8, EDGE, PANEL)
     c.rounded_rect(1.5, 1.5, 40, 118.5, 7, PANEL_HI)
     c.rounded_rect(34, 1.5, 40, 118.5, 0.1, PANEL_HI)
     c.line(40, 8, 40, 112, 1.0, EDGE)

@@ -8,23 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from raster import Canvas, hex_colour, mix, vertical_gradient  # noqa: E402
-
-IMAGE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Image'))
-
-ACCENT = hex_colour('#22D3EE')
-ACCENT_DEEP = hex_colour('#0E7490')
-TEXT = hex_colour('#E6EAF0')
-TEXT_DIM = hex_colour('#8D97A8')
-PANEL = hex_colour('#161B24')
-PANEL_HI = hex_colour('#1D2430')
-PANEL_LO = hex_colour('#10141B')
-EDGE = hex_colour('#2A3443')
-
-
-def save(canvas, name):
-    os.makedirs(IMAGE, exist_ok=True)
-    canvas.save(os.path.join(IMAGE, name))
+from raster import Canvas, mix, vertical_gradient  # noqa: E402
+from theme import ACCENT, ACCENT_DEEP, EDGE, PANEL, PANEL_HI, PANEL_LO, TEXT_DIM, edged, save  # noqa: E402
 
 
 def tabs():
@@ -33,25 +18,23 @@ def tabs():
                                    ('selected', mix(PANEL_HI, ACCENT, 0.12), ACCENT_DEEP, ACCENT)):
         c = Canvas(48, 34)
         if edge:
-            c.rounded_rect(0.5, 0.5, 47.5, 33.5, 7, edge)
-            c.rounded_rect(1.5, 1.5, 46.5, 32.5, 6, fill)
+            edged(c, 7, edge, fill)
         else:
             c.rounded_rect(0.5, 0.5, 47.5, 33.5, 7, fill)
         if bar:
             c.rounded_rect(3.0, 7.0, 6.0, 27.0, 1.5, bar)
-        save(c, 'keyedit_tab_%s.png' % state)
+        save(c, 'Image/keyedit_tab_%s.png' % state)
 
 
 def boxes():
     """Modifier check boxes: an empty square and a ticked one."""
     for state in ('off', 'on'):
         c = Canvas(18, 18)
-        c.rounded_rect(0.5, 0.5, 17.5, 17.5, 4, ACCENT if state == 'on' else EDGE)
-        c.rounded_rect(1.5, 1.5, 16.5, 16.5, 3, ACCENT if state == 'on' else PANEL_LO)
+        edged(c, 4, ACCENT if state == 'on' else EDGE, ACCENT if state == 'on' else PANEL_LO)
         if state == 'on':
             c.line(4.5, 9.5, 7.5, 12.5, 2.0, PANEL_LO)
             c.line(7.5, 12.5, 13.5, 5.5, 2.0, PANEL_LO)
-        save(c, 'keyedit_check_%s.png' % state)
+        save(c, 'Image/keyedit_check_%s.png' % state)
 
 
 def key_field():
@@ -60,15 +43,14 @@ def key_field():
     c.rounded_rect(0.5, 0.5, 47.5, 47.5, 9, EDGE)
     c.rounded_rect(1.5, 1.5, 46.5, 46.5, 8, vertical_gradient(0, 48, PANEL_LO, PANEL))
     c.rounded_rect(9.0, 43.0, 39.0, 45.0, 1.0, ACCENT_DEEP)
-    save(c, 'keyedit_key_field.png')
+    save(c, 'Image/keyedit_key_field.png')
 
 
 def list_panel():
     """Background of the function lists, the macro tree and the LED switch lists."""
     c = Canvas(32, 32)
-    c.rounded_rect(0.5, 0.5, 31.5, 31.5, 7, EDGE)
-    c.rounded_rect(1.5, 1.5, 30.5, 30.5, 6, PANEL_LO)
-    save(c, 'keyedit_list_bk.png')
+    edged(c, 7, EDGE, PANEL_LO)
+    save(c, 'Image/keyedit_list_bk.png')
 
 
 def folder_buttons():
@@ -81,7 +63,7 @@ def folder_buttons():
         else:
             c.line(4, 6, 8, 10, 1.8, ACCENT)
             c.line(8, 10, 12, 6, 1.8, ACCENT)
-        save(c, 'keyedit_folder_%s.png' % state)
+        save(c, 'Image/keyedit_folder_%s.png' % state)
 
 
 def main():

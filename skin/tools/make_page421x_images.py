@@ -2,20 +2,13 @@
 """Draws the images of the 421x mouse pages (p421x_*.png) and of the colour picker (picker_*.png)
 into skin/Image (run: python3 skin/tools/make_page421x_images.py). Same dark theme as the shell."""
 import colorsys
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from raster import Canvas, hex_colour, mix, vertical_gradient, write_png  # noqa: E402
-from theme import ACCENT, ACCENT_DEEP, EDGE, PANEL, PANEL_HI, TEXT, TEXT_DIM, TRACK  # noqa: E402
-
-IMAGE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Image'))
-
-
-def save(canvas, name):
-    os.makedirs(IMAGE, exist_ok=True)
-    canvas.save(os.path.join(IMAGE, name))
+from theme import (ACCENT, ACCENT_DEEP, EDGE, IMAGE, INK, PANEL, PANEL_HI, TEXT, TEXT_DIM, TRACK,  # noqa: E402
+                   WHITE, bar_pair, edged, save)
 
 
 def section_tabs():
@@ -23,18 +16,17 @@ def section_tabs():
     for state, fill, edge, bar in (('normal', PANEL, EDGE, None), ('hot', PANEL_HI, ACCENT_DEEP, None),
                                    ('pushed', mix(PANEL_HI, ACCENT, 0.14), ACCENT, ACCENT)):
         c = Canvas(120, 40)
-        c.rounded_rect(0.5, 0.5, 119.5, 39.5, 9, edge)
-        c.rounded_rect(1.5, 1.5, 118.5, 38.5, 8, vertical_gradient(1, 39, mix(fill, (1, 1, 1, 1), 0.04), fill))
+        edged(c, 9, edge, fill, lift=0.04)
         if bar:
             c.rounded_rect(22, 34, 98, 37, 1.5, bar)
-        save(c, 'p421x_tab_%s.png' % state)
+        save(c, 'Image/p421x_tab_%s.png' % state)
 
 
 def card():
     c = Canvas(48, 48)
     c.rounded_rect(0.5, 0.5, 47.5, 47.5, 12, EDGE)
     c.rounded_rect(1.5, 1.5, 46.5, 46.5, 11, vertical_gradient(0, 48, hex_colour('#1A202B'), hex_colour('#131820')))
-    save(c, 'p421x_card.png')
+    save(c, 'Image/p421x_card.png')
 
 
 def level_options():
@@ -46,21 +38,16 @@ def level_options():
         if dot:
             c.circle(11, 11, 8.5, dot[:3] + (0.18,))
             c.circle(11, 11, 4.2, dot)
-        save(c, 'p421x_radio_%s.png' % state)
+        save(c, 'Image/p421x_radio_%s.png' % state)
 
 
 def sliders():
-    c = Canvas(64, 8)
-    c.rounded_rect(0, 1, 64, 7, 3, TRACK)
-    save(c, 'p421x_slider_track.png')
-    c = Canvas(64, 8)
-    c.rounded_rect(0, 1, 64, 7, 3, lambda x, y: mix(ACCENT_DEEP, ACCENT, x / 64.0))
-    save(c, 'p421x_slider_fore.png')
-    for state, fill in (('normal', TEXT), ('hot', hex_colour('#FFFFFF'))):
+    bar_pair('Image/p421x_slider_track.png', 'Image/p421x_slider_fore.png', 1, 7, 3)
+    for state, fill in (('normal', TEXT), ('hot', WHITE)):
         c = Canvas(18, 18)
         c.circle(9, 9, 8, ACCENT)
         c.circle(9, 9, 5.5, fill)
-        save(c, 'p421x_thumb_%s.png' % state)
+        save(c, 'Image/p421x_thumb_%s.png' % state)
 
 
 def rate_icons():
@@ -76,7 +63,7 @@ def rate_icons():
                 x = 17 + i * 8
                 ink = bars if i < rate else TRACK
                 c.rounded_rect(x, 38 - height, x + 5, 38, 1.5, ink)
-            save(c, 'p421x_rate%d_%s.png' % (rate, state))
+            save(c, 'Image/p421x_rate%d_%s.png' % (rate, state))
 
 
 def mouse_art():
@@ -87,12 +74,12 @@ def mouse_art():
     body = vertical_gradient(20, 240, hex_colour('#2B3442'), hex_colour('#141920'))
     c.rounded_rect(40, 24, 140, 240, 48, EDGE)
     c.rounded_rect(42, 26, 138, 238, 46, body)
-    c.line(90, 28, 90, 100, 2.0, hex_colour('#0B0F15'))
-    c.rounded_rect(84, 48, 96, 80, 6, hex_colour('#0B0F15'))
+    c.line(90, 28, 90, 100, 2.0, INK)
+    c.rounded_rect(84, 48, 96, 80, 6, INK)
     c.rounded_rect(86.5, 51, 93.5, 77, 3.5, vertical_gradient(50, 78, hex_colour('#3A4556'), hex_colour('#222A36')))
     c.rounded_rect(85, 92, 95, 104, 3, ACCENT)
     c.rounded_rect(52, 196, 128, 200, 2, ACCENT[:3] + (0.65,))
-    save(c, 'p421x_mouse.png')
+    save(c, 'Image/p421x_mouse.png')
 
 
 def picker_rainbow(width=256, height=192):
@@ -109,21 +96,21 @@ def picker_rainbow(width=256, height=192):
 
 def picker_cursor():
     c = Canvas(16, 16)
-    c.ring(8, 8, 6, 2.6, hex_colour('#0B0F15'))
-    c.ring(8, 8, 6, 1.4, hex_colour('#FFFFFF'))
-    save(c, 'picker_cursor.png')
+    c.ring(8, 8, 6, 2.6, INK)
+    c.ring(8, 8, 6, 1.4, WHITE)
+    save(c, 'Image/picker_cursor.png')
 
 
 def picker_thumb():
     c = Canvas(28, 12)
-    c.rounded_rect(1, 1, 27, 11, 4, hex_colour('#0B0F15'))
+    c.rounded_rect(1, 1, 27, 11, 4, INK)
     c.rounded_rect(2.5, 2.5, 25.5, 9.5, 3, TEXT)
-    save(c, 'picker_thumb.png')
+    save(c, 'Image/picker_thumb.png')
 
 
 def picker_track():
     """The lightness slider's vertical track (and its filled part, in the accent)."""
-    for name, ink in (('picker_track.png', TRACK), ('picker_track_fill.png', ACCENT_DEEP)):
+    for name, ink in (('Image/picker_track.png', TRACK), ('Image/picker_track_fill.png', ACCENT_DEEP)):
         c = Canvas(28, 64)
         c.rounded_rect(12, 0, 16, 64, 2, ink)
         save(c, name)
@@ -134,7 +121,7 @@ def picker_frame():
     c.rounded_rect(0.5, 0.5, 47.5, 47.5, 10, ACCENT_DEEP)
     c.rounded_rect(1.5, 1.5, 46.5, 46.5, 9, vertical_gradient(0, 48, PANEL_HI, PANEL))
     c.rounded_rect(10, 1.5, 38, 4, 1.2, ACCENT)
-    save(c, 'picker_bk.png')
+    save(c, 'Image/picker_bk.png')
 
 
 if __name__ == '__main__':

@@ -1,6 +1,6 @@
 #include "assign/KeyEditChip421x.h"
 
-#include "core/access/AccessRecords.h"
+#include "core/data/DeviceSettings.h"
 #include "core/access/ButtonCodeText.h"
 #include "core/device/DLLFunctionManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// The settings page of the 4219 mouse.
-#include "pages/DevicePage.h"
+// The settings page of the 4219 mouse: the shared 421x page with the 4219's descriptor.
+#include "pages/mouse421x/MousePage421x.h"
 
-class CDialogMouse4219Setting final : public DevicePage {
+class CDialogMouse4219Setting final : public MousePage421x {
 public:
-    explicit CDialogMouse4219Setting(MainFrame& owner) : DevicePage(owner, {Chip::Mouse4219, L"4219_Connet_Error"}) {}
+    explicit CDialogMouse4219Setting(MainFrame& owner) : MousePage421x(owner, kChip4219) {}
 };

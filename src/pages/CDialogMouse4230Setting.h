@@ -1,8 +1,8 @@
 #pragma once
-// The settings page of the 4230 mouse.
-#include "pages/DevicePage.h"
+// The settings page of the 4230 mouse: the shared 421x page with the 4230's descriptor.
+#include "pages/mouse421x/MousePage421x.h"
 
-class CDialogMouse4230Setting final : public DevicePage {
+class CDialogMouse4230Setting final : public MousePage421x {
 public:
-    explicit CDialogMouse4230Setting(MainFrame& owner) : DevicePage(owner, {Chip::Mouse4230, L"4230_Connet_Error"}) {}
+    explicit CDialogMouse4230Setting(MainFrame& owner) : MousePage421x(owner, kChip4230) {}
 };

@@ -1,6 +1,5 @@
 #include "AccessFixture.h"
 
-#include "core/access/AccessRecords.h"
 #include "core/data/DeviceSettings.h"
 #include "core/data/DriverTempData.h"
 

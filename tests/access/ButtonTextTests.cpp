@@ -1,7 +1,6 @@
 // Display texts of button codes, one row per kind of assignment. No language file is loaded, so
 // a text id shows as itself.
 #include "AccessFixture.h"
-#include "core/access/AccessRecords.h"
 #include "core/access/ButtonCodeText.h"
 #include "core/access/DeviceAccess58K.h"
 #include "core/data/DeviceSettings.h"

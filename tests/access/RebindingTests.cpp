@@ -1,7 +1,6 @@
 // Buttons bound to macros after the device's macros moved, were renamed, deleted or re-packed,
 // checked against what the device holds afterwards.
 #include "AccessFixture.h"
-#include "core/access/AccessRecords.h"
 #include "core/access/DeviceAccess421x.h"
 #include "core/access/DeviceAccess58K.h"
 #include "core/access/DeviceMacroArea58K.h"

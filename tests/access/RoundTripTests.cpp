@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "AccessFixture.h"
+#include "FullKeyTables832.h"
 #include "core/access/DeviceAccess421x.h"
 #include "core/access/DeviceAccess58K.h"
 #include "core/access/DeviceAccess832.h"
@@ -188,19 +189,8 @@ std::string Dump58KFamily() {
 
 // ---- 832
 
-void BuildKeyTables() {
-    for (KeyTable* table : {&KeyMap1, &KeyMap2}) {
-        table->clear();
-        for (std::size_t k = 0; k < kBlockKeys; ++k) (*table)[KeyRecordName(k)] = {};
-    }
-    for (KeyTable* table : {&FnKeyMap1, &FnKeyMap2}) {
-        table->clear();
-        for (std::size_t i = 0; i < kBlockFnKeys; ++i) (*table)[FnRecordName(i)] = {};
-    }
-}
-
 bool ReadAll832() {
-    BuildKeyTables();
+    FillFullKeyTables832();
     DeviceMacroList_832.clear();
     const DeviceAccess832& a = DeviceAccess_832;
     return a.ReadKeyboardProfile(0) && a.ReadKeyboardProfile(1) && a.ReadLedData(0) && a.ReadLedData(1);

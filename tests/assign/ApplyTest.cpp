@@ -3,7 +3,7 @@
 #include "AssignFixture.h"
 
 #include "assign/ButtonApply421x.h"
-#include "core/access/AccessRecords.h"
+#include "core/data/DeviceSettings.h"
 #include "core/access/DeviceAccess421x.h"
 #include "core/device/DLLFunctionManager.h"
 

@@ -3,34 +3,22 @@
 #include "core/access/DeviceAccess421x.h"
 #include "core/device/DLLFunctionManager.h"
 #include "toolkit/UiToolkit.h"
+#include "../shell/ShellHarness.h"
 
 namespace {
 
 template <class Fn>
 Fn Bind(const char* name) {
-    HMODULE module = DLLFunctionManager::GetInstance()->Library(3).Module();
-    return module ? reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name))) : nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(L"4217", name)));
 }
 
-// Temporary folder, skin, texts and the device manager for the whole run.
+// The editors show English texts; the shell harness sets up the rest of the run.
 class AssignEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        scratch_ = std::make_unique<TestSupport::ScratchDir>(L"assignenv");
-        CreateDirectoryW((scratch_->Path() + L"Temp").c_str(), nullptr);
-        TestSupport::RedirectTempPath(scratch_->Path() + L"Temp\\");
-        CPaintManagerUI::PutInstance(GetModuleHandleW(nullptr));
-        CPaintManagerUI::PutResourcePath(TestSupport::DistDir() + L"res\\Skin\\");
+        CPaintManagerUI::PutResourcePath(ShellHarness::ProgramSkinFolder());
         UiResourceStore::LoadLanguageTable(L"Languages\\English.xml");
-        DLLFunctionManager::GetInstance();
     }
-    void TearDown() override {
-        CPaintManagerUI::ShutdownToolkit();
-        scratch_.reset();
-    }
-
-private:
-    std::unique_ptr<TestSupport::ScratchDir> scratch_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =

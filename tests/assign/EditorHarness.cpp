@@ -33,12 +33,3 @@ void SaveScreen(HWND window, const std::wstring& name) {
     CreateDirectoryW(TestSupport::ScreensDir().c_str(), nullptr);
     EXPECT_TRUE(UiTest::SaveScreenshot(window, TestSupport::ScreensDir() + name + L".png"));
 }
-
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs) return done();
-        UiTest::PumpPending(10);
-    }
-    return true;
-}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/UiToolkit.h"
+#include "../shell/ShellHarness.h"
 
 // A bare top-level window standing in for the main window.
 class OwnerWindow final : public CWindowWnd {
@@ -28,5 +29,4 @@ bool ClickNamed(HWND window, const std::wstring& name);
 bool PickRow(HWND window, const std::wstring& list, int index);
 // Saves a screenshot as build/screens/<name>.png.
 void SaveScreen(HWND window, const std::wstring& name);
-// Pumps until `done` holds or `timeoutMs` passes.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000);
+using ShellHarness::PumpUntil;

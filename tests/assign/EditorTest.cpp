@@ -8,7 +8,7 @@
 #include "assign/KeyEdit_4217.h"
 #include "assign/KeyEdit_4219.h"
 #include "assign/KeyEdit_4230.h"
-#include "core/access/AccessRecords.h"
+#include "core/data/DeviceSettings.h"
 #include "core/access/ButtonCodeText.h"
 #include "core/access/DeviceAccess421x.h"
 #include "core/device/DLLFunctionManager.h"

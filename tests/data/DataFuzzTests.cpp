@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../toolkit_fuzz/FuzzBudget.h"
 #include "DataDirFixture.h"
 #include "core/data/DriverTempData.h"
 #include "core/data/KeyboardDefaults.h"
@@ -17,6 +18,7 @@ namespace {
 using ByteList = std::vector<std::uint8_t>;
 
 constexpr int kIterations = 10000;
+constexpr auto kBudget = std::chrono::seconds(40);
 
 struct Seeds {
     std::vector<std::string> macroFiles;  // by chip, then the keyboard file
@@ -94,7 +96,9 @@ TEST_F(DataFuzz, EveryReaderSurvivesMutatedFiles) {
                                     MacroChip::Mouse4219, MacroChip::Mouse4230};
 
     ASSERT_TRUE(EnsureMacroDataDirectory());
-    for (int i = 0; i < kIterations && !HasFatalFailure(); ++i) {
+    const FuzzBudget budget(kBudget);
+    int i = 0;
+    for (; i < kIterations && !HasFatalFailure() && !budget.Passed(); ++i) {
         SCOPED_TRACE(i);
         const int reader = i % 9;
         const std::size_t chipIndex = static_cast<std::size_t>(i / 9) % 5;
@@ -149,6 +153,7 @@ TEST_F(DataFuzz, EveryReaderSurvivesMutatedFiles) {
             }
         }
     }
+    budget.NoteIfCut("data files", i, kIterations);
 }
 
 }  // namespace

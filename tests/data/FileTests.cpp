@@ -7,6 +7,7 @@
 #include "core/data/FileNames.h"
 #include "core/data/FileUtil.h"
 #include "core/data/MacroFiles.h"
+#include "toolkit/core/CPaintManagerUI.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ TEST(AppPaths, MacroDataDirectoryLandsBesideTheTemporaryFolder) {
         EXPECT_EQ(MacroDataDirectoryFor(c.temp), c.expected);
     }
     // Never relative: a path without a folder falls back to the program folder.
-    for (const wchar_t* relative : {L"", L"Tmp", L"Temp\\"}) EXPECT_EQ(MacroDataDirectoryFor(relative), InstancePath() + L"Vasqorn_MacroBin");
+    for (const wchar_t* relative : {L"", L"Tmp", L"Temp\\"}) EXPECT_EQ(MacroDataDirectoryFor(relative), CPaintManagerUI::InstancePath() + L"Vasqorn_MacroBin");
 }
 
 TEST(AppPaths, InstancePathIsTheProgramFolder) {
-    const auto path = InstancePath();
+    const auto path = CPaintManagerUI::InstancePath();
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back(), L'\\');
     EXPECT_TRUE(UiEqualsNoCase(path, TestSupport::DistDir()));

@@ -8,6 +8,7 @@
 #include "core/data/MacroBytes.h"
 #include "core/data/MacroDataStore.h"
 #include "core/data/MacroFiles.h"
+#include "toolkit/core/CPaintManagerUI.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ TEST_F(StoreTest, ShippedSeedFilesDecodeToValidMacros) {
     for (const auto chip : kAllChips) {
         const auto& files = FilesOf(chip);
         SCOPED_TRACE(testing::PrintToString(std::wstring(files.libraryFolder)));
-        const std::vector<UiString> seedPaths = {InstancePath() + files.storeFile,
-                                                 InstancePath() + files.libraryFolder + L"\\Office.hex",
-                                                 InstancePath() + files.libraryFolder + L"\\Games.hex"};
+        const std::vector<UiString> seedPaths = {CPaintManagerUI::InstancePath() + files.storeFile,
+                                                 CPaintManagerUI::InstancePath() + files.libraryFolder + L"\\Office.hex",
+                                                 CPaintManagerUI::InstancePath() + files.libraryFolder + L"\\Games.hex"};
         for (const auto& path : seedPaths) {
             MacroList list;
             ASSERT_TRUE(ReadMacroRecordFile(path, files.layout, files.trim, list)) << testing::PrintToString(path);

@@ -1,8 +1,6 @@
 // Export, import and profile reset of configuration images against the simulated mouse devices.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "ExtrasHarness.h"
 #include "core/data/DriverTempData.h"
 #include "pages/images/ConfigImage.h"
@@ -24,37 +22,6 @@ const ChipCase kChips[] = {
     {L"4217", kChipImage4217, "EEPROM_Write_Configuration_4217", 17},
     {L"4219", kChipImage4219, "EEPROM_Write_Configuration_4219", 17},
     {L"4230", kChipImage4230, "EEPROM_Write_Configuration_4230", 17},
-};
-
-// Answers the next open dialog of this process with `path`, from a thread of its own.
-class OpenDialogAnswer {
-public:
-    explicit OpenDialogAnswer(std::wstring path) : thread_([path] { Answer(path); }) {}
-    ~OpenDialogAnswer() { thread_.join(); }
-
-private:
-    static BOOL CALLBACK Match(HWND window, LPARAM found) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (process != GetCurrentProcessId() || !IsWindowVisible(window) || wcscmp(name, L"#32770") != 0) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    static void Answer(const std::wstring& path) {
-        HWND dialog = nullptr;
-        for (int i = 0; i < 1000 && !dialog; ++i) {
-            Sleep(10);
-            EnumWindows(Match, reinterpret_cast<LPARAM>(&dialog));
-        }
-        if (!dialog) return;
-        // The explorer-style name box, and the older one.
-        SetDlgItemTextW(dialog, 0x47C, path.c_str());
-        SetDlgItemTextW(dialog, 0x480, path.c_str());
-        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    }
-    std::thread thread_;
 };
 
 std::vector<std::uint8_t> FileBytes(const std::wstring& path) {
@@ -166,18 +133,21 @@ TEST(ConfigImage, ChoosingAFileOfAnotherSizeTellsTheUserAndChoosesNothing) {
     const std::wstring bad = devices.Folder() + L"bad.bin";
     ASSERT_TRUE(TestSupport::WriteFileBytes(good, std::string(2048, '\x01')));
     ASSERT_TRUE(TestSupport::WriteFileBytes(bad, std::string(2049, '\x01')));
-    bool boxShown = false;
-    UiTest::OnWindowShown(L"MessageBox", [&boxShown](HWND box) {
-        boxShown = true;
+    ASSERT_TRUE(UiResourceStore::LoadLanguageTable(L"Languages\\French.xml"));
+    std::wstring shown;
+    UiTest::OnWindowShown(L"MessageBox", [&shown](HWND box) {
+        shown = UiTest::DisplayedText(UiTest::Find(box, L"label_display"));
         UiTest::Click(UiTest::Find(box, L"btn_ok"));
     });
     {
-        OpenDialogAnswer answer(bad);
+        ShellHarness::FileDialogAnswer answer(bad);
         EXPECT_EQ(ChooseImportFile(kChipImage4217, &host), L"");
     }
-    EXPECT_TRUE(boxShown);
+    // A text of its own, in the current language.
+    EXPECT_EQ(shown, L"Ce fichier n'est pas une image de configuration de cet appareil.");
+    UiResourceStore::ClearLanguageTable();
     {
-        OpenDialogAnswer answer(good);
+        ShellHarness::FileDialogAnswer answer(good);
         EXPECT_EQ(ChooseImportFile(kChipImage4217, &host), good);
     }
 }

@@ -16,32 +16,11 @@ namespace {
 
 const wchar_t* const kMouseChips[] = {L"58k", L"58k_Driver", L"4217", L"4219", L"4230"};
 
-class ExtrasEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        scratch_ = std::make_unique<TestSupport::ScratchDir>(L"extrasenv");
-        TestSupport::RedirectTempPath(scratch_->Path());
-        CPaintManagerUI::PutInstance(GetModuleHandleW(nullptr));
-        CPaintManagerUI::PutResourcePath(TestSupport::DistDir() + L"res\\Skin\\");
-        DLLFunctionManager::GetInstance();
-    }
-    void TearDown() override {
-        CPaintManagerUI::ShutdownToolkit();
-        scratch_.reset();
-    }
-
-private:
-    std::unique_ptr<TestSupport::ScratchDir> scratch_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ExtrasEnvironment);
-
 template <class F>
 F* Sim(const wchar_t* chip, const char* name) {
-    const HMODULE module = GetModuleHandleW((std::wstring(L"Vasqornix_") + chip + L".dll").c_str());
-    EXPECT_NE(module, nullptr) << "library not loaded";
-    return module ? reinterpret_cast<F*>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+    const FARPROC proc = ShellHarness::SimExport(chip, name);
+    EXPECT_NE(proc, nullptr) << "library not loaded";
+    return reinterpret_cast<F*>(reinterpret_cast<void (*)()>(proc));
 }
 
 void LoadFireBlocks(const DeviceAccess421x& access, int count) {
@@ -121,15 +100,6 @@ void LoadRecord4230() {
     ASSERT_EQ(OpenChipDevice(Chip::Mouse4230), 0);
     LoadButtons(DeviceAccess_4230, 2);
     LoadFireBlocks(DeviceAccess_4230, 7);
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs) return done();
-        UiTest::PumpPending(10);
-    }
-    return true;
 }
 
 HostWindow::HostWindow() {

@@ -10,6 +10,7 @@
 
 #include "support/TestSupport.h"
 #include "toolkit/UiToolkit.h"
+#include "../shell/ShellHarness.h"
 
 namespace Extras {
 
@@ -37,7 +38,7 @@ void LoadRecord4217();
 void LoadRecord4219();
 void LoadRecord4230();
 
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+using ShellHarness::PumpUntil;
 
 class HostWindow final : public WindowImplBase {
 public:

@@ -48,16 +48,24 @@ TEST_F(PageTest, EachChangeReachesTheDeviceAndSurvivesARestart) {
     EXPECT_TRUE(LabelSelected(L"profile3_4217"));
     EXPECT_FALSE(LabelSelected(L"profile1_4217"));
 
+    // A count change writes the count and the current level, no level value, and tells the LED
+    // strip editor; a slider writes its level's value and does not.
+    const auto valueWrites = [] { return SimCallCount(L"4217", "Device_Set_CPI_Value_4217"); };
+    const int valuesBefore = valueWrites();
     ASSERT_TRUE(WaitPage([this] { return PageEnabled(); }));
     ASSERT_TRUE(UiTest::ClickComboItem(FindAs<CComboUI>(L"result_DPI_count_setting_4217", L"ComboUI"), 2));
     EXPECT_TRUE(WaitDevice([](const auto& image) { return image[kLevelCount] == 3 && image[kCurrentLevel] == 3; }));
     EXPECT_FALSE(Find(L"result_DPI4_check_4217")->FetchEnabled());
     EXPECT_TRUE(Selected(L"result_DPI3_check_4217"));
+    EXPECT_EQ(valueWrites(), valuesBefore);
+    EXPECT_EQ(Frame().Log().Count(L"Change_DPIColor_4217_Data"), 1);
 
     ASSERT_TRUE(WaitPage([this] { return PageEnabled(); }));
     ASSERT_TRUE(UiTest::DragSlider(FindAs<CSliderUI>(L"result_DPI2_slider_4217", L"SliderUI"), 7));
     EXPECT_TRUE(WaitDevice([](const auto& image) { return image[LevelValue(2)] == 7; }));
     EXPECT_EQ(Find(L"result_DPI2_edit_4217")->FetchText(), L"4000");
+    EXPECT_EQ(valueWrites(), valuesBefore + 1);
+    EXPECT_EQ(Frame().Log().Count(L"Change_DPIColor_4217_Data"), 1);
 
     ASSERT_TRUE(WaitPage([this] { return PageEnabled(); }));
     UiTest::OnWindowShown(L"ColorPicker", [](HWND picker) {
@@ -72,6 +80,8 @@ TEST_F(PageTest, EachChangeReachesTheDeviceAndSurvivesARestart) {
         return image[LevelRed(1)] == 10 && image[LevelRed(1) + 1] == 200 && image[LevelRed(1) + 2] == 30;
     }));
     EXPECT_EQ(Find(L"result_DPI1_color_4217")->FetchBkColor(), 0xFF0AC81Eu);
+    // Without the LED strip a colour pick tells nobody.
+    EXPECT_EQ(Frame().Log().Count(L"Change_DPIColor_4217_Data"), 1);
 
     ASSERT_TRUE(WaitPage([this] { return PageEnabled(); }));
     ASSERT_TRUE(UiTest::Click(Find(L"result_report_rate4_4217")));
@@ -149,6 +159,20 @@ TEST_F(PageTest, ARefusedReportRateWriteDoesNotWaitForAReset) {
     EXPECT_TRUE(WaitPage([this] { return PageEnabled() && !Frame().Frame().IsBusy(); }));
     EXPECT_EQ(DeviceResetPending_4217, 0);
     EXPECT_EQ(SimCallCount(L"4217", "Device_SetResetCallBack_4217"), registrations);
+}
+
+TEST_F(PageTest, UnknownCommandCodesReachNoDevice) {
+    Start();
+    const int calls = SimCallCount(L"4217", nullptr);
+    for (LPARAM code : {0, 17, -1}) {
+        // Each request runs the write worker, whose end raises "Update_Profile".
+        const int ends = Frame().Log().Count(L"Update_Profile");
+        Frame().Frame().Manager().RaiseNotify(nullptr, L"WRITE_4217DATA", 0, code, true);
+        EXPECT_TRUE(WaitPage([&] {
+            return Frame().Log().Count(L"Update_Profile") > ends && PageEnabled() && !Frame().Frame().IsBusy();
+        })) << code;
+    }
+    EXPECT_EQ(SimCallCount(L"4217", nullptr), calls);
 }
 
 TEST_F(PageTest, UnplugDisablesThePageAndReplugReloadsIt) {

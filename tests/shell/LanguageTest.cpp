@@ -2,6 +2,7 @@
 #include "ShellHarness.h"
 #include "SkinBuilder.h"
 
+#include "core/keys/KeyCodes.h"
 #include "core/shell/LanguageState.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ TEST(Languages, ItemClickSwitchesTitleTextsFontsAndTellsThePages) {
     UiTest::PumpPending(200);
     EXPECT_EQ(CurrentLanguageName, L"Fran\u00e7ais");
     EXPECT_EQ(CachedText017, L"Maj");
+    EXPECT_EQ(CurrentKeyLayout(), KeyLayout::Azerty) << "the key tables follow the chosen language";
     EXPECT_NE(TitleOf(window), englishTitle);
     EXPECT_EQ(TitleOf(window), UiResourceStore::LanguageTextById(L"*088"));
     EXPECT_EQ(running.Log().Count(L"Change_Language_Profile"), 1);
@@ -34,6 +36,7 @@ TEST(Languages, ItemClickSwitchesTitleTextsFontsAndTellsThePages) {
     ASSERT_TRUE(UiTest::ClickComboItem(combo, 0));
     UiTest::PumpPending(100);
     EXPECT_EQ(CurrentLanguageName, L"English");
+    EXPECT_EQ(CurrentKeyLayout(), KeyLayout::Base);
     EXPECT_EQ(UiResourceStore::LanguageTextById(L"*017"), L"Shift");
     EXPECT_EQ(CachedText017, L"Maj");
     EXPECT_NE(TitleOf(window), englishTitle);

@@ -2,6 +2,7 @@
 #include "ShellHarness.h"
 #include "SkinBuilder.h"
 
+#include "core/input/RawInputDispatcher.h"
 #include "core/shell/HiddenConfig.h"
 #include "core/shell/LanguageState.h"
 #include "core/shell/ScreenScaling.h"
@@ -52,6 +53,7 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     EXPECT_EQ(CachedText015, L"Ctrl");
     EXPECT_EQ(CPaintManagerUI::FetchDpiPercent(), 100) << "a 1920 pixel screen is not scaled";
     EXPECT_TRUE(IsWindowVisible(running.Window()));
+    EXPECT_TRUE(RawInputDispatcher::IsAttached(running.Window())) << "the window owns its raw-input dispatcher";
     for (const wchar_t* name : {L"closebtn", L"minbtn", L"device_combo", L"tab_switch", L"language_option",
                                 L"language_1", L"language_2", L"language_combo", L"vid_4217", L"is_check_cpi_58K"}) {
         EXPECT_NE(UiTest::Find(running.Window(), name), nullptr) << "control missing";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 namespace ShellHarness {
 
 const wchar_t* const kChips[6] = {L"832", L"58k", L"58k_Driver", L"4217", L"4219", L"4230"};
@@ -21,6 +23,7 @@ public:
         CreateDirectoryW((scratch_->Path() + L"Sim").c_str(), nullptr);
         SetEnvironmentVariableW(L"VASQORNIX_SIM_DIR", (scratch_->Path() + L"Sim").c_str());
         CPaintManagerUI::PutInstance(GetModuleHandleW(nullptr));
+        CPaintManagerUI::PutResourcePath(ProgramSkinFolder());
         DLLFunctionManager::GetInstance();
     }
     void TearDown() override {
@@ -43,6 +46,8 @@ void DrainQuitMessages() {
 
 }  // namespace
 
+std::wstring ProgramSkinFolder() { return TestSupport::DistDir() + L"res\\Skin\\"; }
+
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     while (!done()) {
@@ -59,7 +64,7 @@ int NoticeLog::Count(const std::wstring& type) const {
 }
 
 RunningFrame::RunningFrame(const std::wstring& skin) {
-    CPaintManagerUI::PutResourcePath(skin.empty() ? TestSupport::DistDir() + L"res\\Skin\\" : skin);
+    CPaintManagerUI::PutResourcePath(skin.empty() ? ProgramSkinFolder() : skin);
     frame_ = new MainFrame();
     window_ = frame_->CreateNativeWindow(nullptr, L"Tarnvale", WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                          WS_EX_APPWINDOW | WS_EX_STATICEDGE, 0, 0, 1310, 749);
@@ -81,6 +86,42 @@ bool RunningFrame::Close(DWORD timeoutMs) {
     const bool closed = PumpUntil([this] { return !IsWindow(window_); }, timeoutMs);
     DrainQuitMessages();
     return closed;
+}
+
+namespace {
+
+BOOL CALLBACK MatchDialogOfThisProcess(HWND window, LPARAM found) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t className[32] = {};
+    GetClassNameW(window, className, 32);
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window) || wcscmp(className, L"#32770") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+}  // namespace
+
+FileDialogAnswer::FileDialogAnswer(std::wstring name) : thread_([this, name] { Answer(name); }) {}
+
+FileDialogAnswer::~FileDialogAnswer() { thread_.join(); }
+
+void FileDialogAnswer::Answer(const std::wstring& name) {
+    HWND dialog = nullptr;
+    for (int i = 0; i < 1000 && !dialog; ++i) {
+        Sleep(10);
+        EnumWindows(MatchDialogOfThisProcess, reinterpret_cast<LPARAM>(&dialog));
+    }
+    if (!dialog) return;
+    title_ = TitleOf(dialog);
+    if (name.empty()) {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
+    // The explorer-style name box is cmb13 (0x47C), the older one edt1 (0x480).
+    SetDlgItemTextW(dialog, 0x47C, name.c_str());
+    SetDlgItemTextW(dialog, 0x480, name.c_str());
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
 }
 
 std::wstring TitleOf(HWND window) {

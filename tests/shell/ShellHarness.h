@@ -1,13 +1,19 @@
 #pragma once
 // Runs the real main window in the test process over the real skin (or a fixture skin), the real
 // workers and the simulated device libraries, and records what the window's manager delivers.
+// Linked into a test, it also sets up the whole run: a scratch temporary folder (so the macro data
+// directory), a scratch simulator state folder, the program skin and the device manager.
 #include "core/shell/MainFrame.h"
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ShellHarness {
+
+// The program's own skin folder in the program folder; every test run starts with it as resource path.
+std::wstring ProgramSkinFolder();
 
 // Pumps the UI thread until `done` holds or `timeoutMs` passes; the final value of `done`.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
@@ -50,6 +56,23 @@ void SimSetPresent(const wchar_t* chip, int present);
 void SimSetLatency(int ms);   // every library
 void SimResetAll();
 int SimOverlapTotal();   // overlapping calls, summed over the six libraries
+
+// Waits up to ten seconds on a thread of its own for a file dialog of this process, keeps its
+// title and answers it as a user would: OK with `name` typed in, or Cancel when `name` is empty.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(std::wstring name);
+    ~FileDialogAnswer();
+    FileDialogAnswer(const FileDialogAnswer&) = delete;
+    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
+    // The dialog's title; read it after the dialog has returned.
+    const std::wstring& Title() const { return title_; }
+
+private:
+    void Answer(const std::wstring& name);
+    std::wstring title_;
+    std::thread thread_;
+};
 
 // The window's title bar text.
 std::wstring TitleOf(HWND window);

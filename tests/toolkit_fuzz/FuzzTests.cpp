@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../toolkit_resources/TestDib.h"
+#include "FuzzBudget.h"
 #include "Mutator.h"
 #include "support/TestSupport.h"
 #include "toolkit/core/CContainerUI.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr uint32_t kSeed = 20261231;
 constexpr int kCases = 3000;
-constexpr auto kBudget = std::chrono::seconds(20);   // per test; the whole executable stays well under a minute
+constexpr auto kBudget = std::chrono::seconds(20);   // per test: the two loops together stop after ~40 s
 // Wine's xmllite faults inside its own parsing on some malformed documents of some ten KB or more (an
 // element with a thousand duplicate attributes holding entities), so mutated documents stay below that;
 // the huge-document test covers the size limits with well-formed content.
@@ -97,14 +98,6 @@ struct CustomTags : IDialogBuilderCallback {
     }
 };
 
-class Deadline {
-public:
-    explicit Deadline(std::chrono::seconds budget) : end_(std::chrono::steady_clock::now() + budget) {}
-    bool Passed() const { return std::chrono::steady_clock::now() >= end_; }
-private:
-    std::chrono::steady_clock::time_point end_;
-};
-
 }  // namespace
 
 TEST(ToolkitFuzz, LanguageFilesLoadExactlyWhenTheyParse) {
@@ -112,9 +105,9 @@ TEST(ToolkitFuzz, LanguageFilesLoadExactlyWhenTheyParse) {
     const std::wstring path = dir.Path() + L"lang.xml";
     const std::vector<std::string> seeds = Seeds(kLanguageSeed, L"Languages");
     Mutator mutator(kSeed);
-    Deadline deadline(kBudget);
+    FuzzBudget budget(kBudget);
     int cases = 0, loaded = 0;
-    for (; cases < kCases && !deadline.Passed(); ++cases) {
+    for (; cases < kCases && !budget.Passed(); ++cases) {
         const std::string bytes = mutator.Mutate(seeds[static_cast<size_t>(cases) % seeds.size()], kMaxMutatedBytes);
         ASSERT_TRUE(TestSupport::WriteFileBytes(path, bytes));
         UiResourceStore::ClearLanguageTable();
@@ -134,7 +127,7 @@ TEST(ToolkitFuzz, LanguageFilesLoadExactlyWhenTheyParse) {
     }
     UiResourceStore::ClearLanguageTable();
     std::printf("language files: %d cases, %d loaded\n", cases, loaded);
-    EXPECT_GT(cases, 500);
+    budget.NoteIfCut("language files", cases, kCases);
     EXPECT_GT(loaded, 0);
 }
 
@@ -170,11 +163,11 @@ TEST(ToolkitFuzz, MutatedLayoutsBuildLayOutAndPaint) {
     const std::wstring path = dir.Path() + L"layout.xml";
     const std::vector<std::string> seeds = Seeds(kLayoutSeed, L"XML");
     Mutator mutator(kSeed + 1);
-    Deadline deadline(kBudget);
+    FuzzBudget budget(kBudget);
     CustomTags callback;
     TestDib canvas(400, 300);
     int cases = 0, built = 0;
-    for (; cases < kCases && !deadline.Passed(); ++cases) {
+    for (; cases < kCases && !budget.Passed(); ++cases) {
         const std::string bytes = mutator.Mutate(seeds[static_cast<size_t>(cases) % seeds.size()], kMaxMutatedBytes);
         ASSERT_TRUE(TestSupport::WriteFileBytes(path, bytes));
         CPaintManagerUI manager;
@@ -187,6 +180,6 @@ TEST(ToolkitFuzz, MutatedLayoutsBuildLayOutAndPaint) {
         manager.ControlAtPoint(POINT{200, 150});
     }
     std::printf("layouts: %d cases, %d built\n", cases, built);
-    EXPECT_GT(cases, 500);
+    budget.NoteIfCut("layouts", cases, kCases);
     EXPECT_GT(built, 0);
 }

@@ -108,12 +108,19 @@ void CPaintManagerUI::PutInstance(HINSTANCE instance) {
 HINSTANCE CPaintManagerUI::FetchInstance() { return UiToolkitGlobals::Get().instance; }
 
 UiString CPaintManagerUI::InstancePath() {
-    wchar_t path[MAX_PATH * 4];
-    const DWORD length = GetModuleFileNameW(UiToolkitGlobals::Get().instance, path, MAX_PATH * 4);
-    if (length == 0 || length >= MAX_PATH * 4) return L"";
-    UiString folder(path, length);
-    const size_t slash = folder.find_last_of(L"\\/");
-    return slash == UiString::npos ? UiString() : folder.substr(0, slash + 1);
+    UiString path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(UiToolkitGlobals::Get().instance, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);   // truncated: a long path
+    }
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == UiString::npos ? UiString() : path.substr(0, slash + 1);
 }
 
 void CPaintManagerUI::PutResourcePath(const UiString& path) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "toolkit/core/CPaintManagerUI.h"
+#include "toolkit/resources/UiDib.h"
 #include "toolkit/resources/UiPng.h"
 #include "toolkit/resources/UiTrace.h"
 
@@ -176,11 +177,9 @@ bool SaveScreenshot(HWND window, const std::wstring& pngPath) {
     RECT client{};
     if (!IsWindow(window) || !GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) return false;
     const int width = client.right, height = client.bottom;
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
+    HBITMAP bitmap = UiCreateDib32(width, height, &bits);
     HDC screen = GetDC(window);
-    HBITMAP bitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC dc = bitmap ? CreateCompatibleDC(screen) : nullptr;
     ReleaseDC(window, screen);
     if (!dc) {

@@ -4,7 +4,6 @@
 #include <span>
 #include <utility>
 
-#include "core/access/AccessRecords.h"
 #include "core/access/DeviceAccess58K.h"
 #include "core/data/DeviceSettings.h"
 #include "core/keys/KeyCodes.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/access/AccessRecords.h"
+#include "core/data/DeviceSettings.h"
 #include "core/access/DeviceAccess58K.h"
 
 namespace {

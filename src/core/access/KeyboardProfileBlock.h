@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/access/AccessRecords.h"
+#include "core/data/DeviceSettings.h"
 #include "core/data/KeyboardMacroSlots.h"
 #include "core/data/MacroEntry.h"
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/data/FileUtil.h"
+#include "toolkit/core/CPaintManagerUI.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ UiString MacroDataDirectoryFor(const UiString& tempPath) {
         base = tempPath.substr(0, tempPath.size() - 5);
     else
         base = ParentFolder(tempPath);
-    if (!IsAbsolute(base)) base = InstancePath();
+    if (!IsAbsolute(base)) base = CPaintManagerUI::InstancePath();
     if (base.empty() || base.back() != L'\\') base += L'\\';
     return base + kMacroFolderName;
 }
@@ -49,21 +50,7 @@ UiString MacroDataDirectory() {
 
 bool EnsureMacroDataDirectory() { return EnsureDirectory(MacroDataDirectory()); }
 
-UiString InstancePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
 UiString LocateDataFile(const UiString& fileName) {
     const UiString inDataDirectory = MacroDataDirectory() + L"\\" + fileName;
-    return FileExists(inDataDirectory) ? inDataDirectory : InstancePath() + fileName;
+    return FileExists(inDataDirectory) ? inDataDirectory : CPaintManagerUI::InstancePath() + fileName;
 }

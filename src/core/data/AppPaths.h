@@ -4,15 +4,13 @@
 
 // Folder the user's macro files are kept in, derived from a temporary-folder path (no trailing
 // separator). The usual "...\Temp\" gives its parent + "Vasqorn_MacroBin"; any other path gives
-// the parent of that temporary folder; the result is never relative.
+// the parent of that temporary folder; the result is never relative (a relative one gives the program
+// folder, CPaintManagerUI::InstancePath()).
 UiString MacroDataDirectoryFor(const UiString& tempPath);
 // The same for this process's temporary folder (GetTempPathW).
 UiString MacroDataDirectory();
 // Creates the macro data directory when it is missing; true when it exists afterwards.
 bool EnsureMacroDataDirectory();
-
-// The program folder (the folder of the running executable), with a trailing backslash.
-UiString InstancePath();
 
 // Lookup rule of the files the program ships and the user may override: the macro data
 // directory first, then the program folder.

@@ -10,6 +10,10 @@ inline std::vector<std::uint16_t>& ComboKeyList_832 = DeviceSettings_832.comboKe
 inline MacroList& DeviceMacroList_832 = DeviceSettings_832.deviceMacroList;
 inline std::array<KeyboardLedData, 2>& KeyboardLedData_832 = DeviceSettings_832.ledData;
 inline int& CurrentProfile_832 = DeviceSettings_832.currentProfile;
+inline std::array<std::optional<KeyboardComboBytes>, 2>& ComboBytesAsRead_832 = DeviceSettings_832.comboBytesAsRead;
+inline void ForgetComboBytesAsRead_832() {
+    for (auto& bytes : ComboBytesAsRead_832) bytes.reset();
+}
 
 inline std::array<std::vector<ButtonEntry58K>, 2>& ButtonTables_58K = DeviceSettings_58K.buttonTables;
 inline std::vector<DpiLevel>& DpiLevels_58K = DeviceSettings_58K.dpiLevels;
@@ -22,6 +26,7 @@ inline std::map<int, MacroEntryPtr>& DeviceMacroMap_58K = DeviceSettings_58K.dev
 inline std::vector<FireBlock_58K>& FireBlocks_58K = DeviceSettings_58K.fireBlocks;
 inline std::array<int, 8>& LedGroup_58K = DeviceSettings_58K.ledGroup;
 inline std::array<int, 3>& KeyPressTypes_58K = DeviceSettings_58K.keyPressTypes;
+inline int& ButtonCount_58K = DeviceSettings_58K.buttonCount;
 
 inline std::array<std::vector<ButtonEntry58K>, 2>& ButtonTables_58K_Driver = DeviceSettings_58K_Driver.buttonTables;
 inline std::vector<DpiLevel>& DpiLevels_58K_Driver = DeviceSettings_58K_Driver.dpiLevels;
@@ -31,6 +36,7 @@ inline int& FireCount_58K_Driver = DeviceSettings_58K_Driver.fireCount;
 inline int& FireTime_58K_Driver = DeviceSettings_58K_Driver.fireTime;
 inline int& KeyMode_58K_Driver = DeviceSettings_58K_Driver.keyMode;
 inline std::map<int, MacroEntryPtr>& DeviceMacroMap_58K_Driver = DeviceSettings_58K_Driver.deviceMacroMap;
+inline int& ButtonCount_58K_Driver = DeviceSettings_58K_Driver.buttonCount;
 
 inline std::array<std::vector<ButtonEntry421x>, 3>& ButtonTables_4217 = DeviceSettings_4217.buttonTables;
 inline std::vector<DpiLevel>& DpiLevels_4217 = DeviceSettings_4217.dpiLevels;
@@ -44,6 +50,7 @@ inline std::array<int, 2>& LedBreathRate_4217 = DeviceSettings_4217.ledBreathRat
 inline int& LedBreathMode_4217 = DeviceSettings_4217.ledBreathMode;
 inline MacroList& DeviceMacroList_4217 = DeviceSettings_4217.deviceMacroList;
 inline int& FireMacroEnabled_4217 = DeviceSettings_4217.fireMacroEnabled;
+inline int& FireMacroParameter_4217 = DeviceSettings_4217.fireMacroParameter;
 inline std::vector<LedRecord>& LedRecords_4217 = DeviceSettings_4217.ledRecords;
 inline std::uint8_t& LedPower_4217 = DeviceSettings_4217.ledPower;
 inline int& UartLedVariant_4217 = DeviceSettings_4217.uartLedVariant;
@@ -63,6 +70,7 @@ inline std::array<int, 2>& LedBreathRate_4219 = DeviceSettings_4219.ledBreathRat
 inline int& LedBreathMode_4219 = DeviceSettings_4219.ledBreathMode;
 inline MacroList& DeviceMacroList_4219 = DeviceSettings_4219.deviceMacroList;
 inline int& FireMacroEnabled_4219 = DeviceSettings_4219.fireMacroEnabled;
+inline int& FireMacroParameter_4219 = DeviceSettings_4219.fireMacroParameter;
 
 inline std::array<std::vector<ButtonEntry421x>, 3>& ButtonTables_4230 = DeviceSettings_4230.buttonTables;
 inline std::vector<DpiLevel>& DpiLevels_4230 = DeviceSettings_4230.dpiLevels;
@@ -76,5 +84,6 @@ inline std::array<int, 2>& LedBreathRate_4230 = DeviceSettings_4230.ledBreathRat
 inline int& LedBreathMode_4230 = DeviceSettings_4230.ledBreathMode;
 inline MacroList& DeviceMacroList_4230 = DeviceSettings_4230.deviceMacroList;
 inline int& FireMacroEnabled_4230 = DeviceSettings_4230.fireMacroEnabled;
+inline int& FireMacroParameter_4230 = DeviceSettings_4230.fireMacroParameter;
 inline std::array<std::array<std::uint8_t, 4>, 2>& ComboKeys_4230 = DeviceSettings_4230.comboKeys;
 inline int& RandomTime_4230 = DeviceSettings_4230.randomTime;

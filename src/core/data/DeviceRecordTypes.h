@@ -53,6 +53,9 @@ struct KeyboardLedData {
     std::uint8_t type = 0, speed = 0, brightness = 0, sync = 0;
 };
 
+// The 32 combination bytes of a keyboard profile block.
+using KeyboardComboBytes = std::array<std::uint8_t, 32>;
+
 // An index that came from a device, a file or a layout, checked against what it indexes.
 inline std::optional<std::size_t> CheckedIndex(long long index, std::size_t size) {
     if (index < 0 || static_cast<unsigned long long>(index) >= size) return std::nullopt;

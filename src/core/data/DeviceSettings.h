@@ -15,6 +15,10 @@ struct DeviceSettings832 {
     MacroList deviceMacroList;                // slot i = list index i, at most 6
     std::array<KeyboardLedData, 2> ledData{};
     int currentProfile = 0;
+    // Each profile's combination bytes as last read from the keyboard. A profile is encoded from
+    // them, so a write-all sends the keyboard's chords back unchanged, until the key editor has
+    // rebuilt comboKeyList and forgets them.
+    std::array<std::optional<KeyboardComboBytes>, 2> comboBytesAsRead;
 };
 
 // 58K and 58K_Driver; the driver-mode chip uses no fire blocks, LED group or press types.
@@ -30,6 +34,7 @@ struct DeviceSettings58K {
     std::array<int, 8> ledGroup{};
     std::array<int, 3> keyPressTypes{};  // middle key, CPI key, gun key
     std::map<int, MacroEntryPtr> deviceMacroMap;  // device macro address -> entry
+    int buttonCount = 0;  // buttons per table, set by the chip's settings page from its layout
 
     // The button table of the current profile, none when keyMode is out of range.
     std::vector<ButtonEntry58K>* CurrentButtonTable() { return ElementAt(buttonTables, keyMode); }
@@ -54,6 +59,7 @@ struct DeviceSettings421x {
     int ledBreathMode = 0;
     MacroList deviceMacroList;
     int fireMacroEnabled = 0;
+    int fireMacroParameter = 0;  // parameter byte of the last fire-macro code shown (button editors)
 
     std::vector<LedRecord> ledRecords;            // 4217: 32 LED strip records
     std::uint8_t ledPower = 0;                    // 4217

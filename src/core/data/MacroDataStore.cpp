@@ -8,6 +8,7 @@
 #include "core/data/FileUtil.h"
 #include "core/data/KeyboardDefaults.h"
 #include "core/data/MacroFiles.h"
+#include "toolkit/core/CPaintManagerUI.h"
 
 MacroDataStore& MacroDataStore::GetInstance() {
     static MacroDataStore store;
@@ -38,7 +39,7 @@ void MacroDataStore::LoadMacroFolder(MacroChip chip, const UiString& folderName)
         return;
     }
     // First run: the user's library starts as a copy of the folders shipped with the program.
-    const UiString seed = InstancePath() + folderName;
+    const UiString seed = CPaintManagerUI::InstancePath() + folderName;
     ListHexFiles(seed, names);
     EnsureDirectory(library);
     for (const auto& name : names) {
@@ -58,21 +59,21 @@ bool MacroDataStore::LoadKeyboardMacros(const UiString& nameOrPath, bool fullPat
 
 bool MacroDataStore::LoadKeyboardDefaults(int keyButtonCount) {
     KeyboardImage image{};
-    if (!ReadKeyboardImage(InstancePath() + kKeyboardDefaultsFile, image)) return false;
+    if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return false;
     BuildKeyTable(image, kProfile0KeyOffset, keyButtonCount, KeyMap1);
     return true;
 }
 
 bool MacroDataStore::LoadKeyboardDefaults2(int keyButtonCount) {
     KeyboardImage image{};
-    if (!ReadKeyboardImage(InstancePath() + kKeyboardDefaultsFile, image)) return false;
+    if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return false;
     BuildKeyTable(image, kProfile1KeyOffset, keyButtonCount, KeyMap2);
     return true;
 }
 
 bool MacroDataStore::LoadKeyboardFnDefaults() {
     KeyboardImage image{};
-    if (!ReadKeyboardImage(InstancePath() + kKeyboardDefaultsFile, image)) return false;
+    if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return false;
     BuildFnKeyTables(image, FnKeyMap1, FnKeyMap2);
     return true;
 }

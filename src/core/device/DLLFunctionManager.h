@@ -15,6 +15,7 @@
 #include "core/device/Exports421x.h"
 #include "core/device/Exports58K.h"
 #include "core/device/Exports832.h"
+#include "toolkit/core/CPaintManagerUI.h"
 
 class DLLFunctionManager {
 public:
@@ -25,7 +26,7 @@ public:
     // Loads the six libraries in the fixed order 832, 58k, 58k_Driver, 4217, 4219, 4230, each by
     // full path from `folder` and bound at once. Always 0: what is missing stays empty. The program
     // loads from its own folder; tests pass another folder, with no calls in flight.
-    int Init(const std::wstring& folder = ProgramFolder());
+    int Init(const std::wstring& folder = CPaintManagerUI::InstancePath());
 
     const Exports832& Keyboard832() const { return keyboard832_; }
     const Exports58K& Chip58K() const { return chip58K_; }

@@ -24,17 +24,3 @@ void DeviceLibrary::BindExports() {
     for (ExportSlot* slot : exports_)
         slot->proc_ = module_ ? GetProcAddress(module_, slot->name_.c_str()) : nullptr;
 }
-
-std::wstring ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return path.substr(0, path.find_last_of(L'\\') + 1);
-}

@@ -72,6 +72,3 @@ private:
     std::vector<ExportSlot*> exports_;
     mutable CRITICAL_SECTION lock_;
 };
-
-// The folder of the running program file, with a trailing backslash.
-std::wstring ProgramFolder();

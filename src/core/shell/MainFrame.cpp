@@ -1,8 +1,11 @@
 #include "core/shell/MainFrame.h"
 
 #include "core/data/AppPaths.h"
+#include "core/input/RawInputDispatcher.h"
+#include "core/keys/KeyCodes.h"
 #include "core/shell/ControlLookup.h"
 #include "core/shell/HiddenConfig.h"
+#include "core/shell/LanguageState.h"
 #include "core/shell/ScreenScaling.h"
 #include "pages/CDialogKeySetting.h"
 #include "pages/CDialogMouse4217Setting.h"
@@ -14,6 +17,8 @@
 #include <dbt.h>
 
 MainFrame::MainFrame() {
+    // The key tables follow the language the user chose here.
+    UseCurrentLanguageName([] { return CurrentLanguageName; });
     if (!EnsureMacroDataDirectory()) OutputDebugStringW(L"macro data directory not created\n");
 }
 
@@ -43,6 +48,8 @@ void MainFrame::OnLayoutReady() {
     RememberLanguageFonts();
     ReadPollSettings(Manager());
     CenterOnOwner();
+    // Attached now, so key captures, macro pages and editors share this window's one dispatcher.
+    RawInputDispatcher::Of(Handle());
     ShowOrHide(true, true);
     ReadDeviceIds(Manager());
     RegisterHidNotification();

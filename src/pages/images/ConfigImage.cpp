@@ -7,6 +7,7 @@
 #include "core/shell/WarrningMessage.h"
 #include "core/system/FileDialogs.h"
 #include "core/system/SystemMouseSettings.h"
+#include "toolkit/core/CPaintManagerUI.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ bool ImportConfigFromFile(const ChipImage& chip, const UiString& path, int mode)
 
 UiString DefaultImagePath(const ChipImage& chip, int profile) {
     if (profile < 0 || profile >= static_cast<int>(chip.defaultImages.size())) return UiString();
-    UiString folder = InstancePath();
+    UiString folder = CPaintManagerUI::InstancePath();
     // The names begin with the separator; the program folder ends with one.
     if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
     return folder + chip.defaultImages[static_cast<std::size_t>(profile)];

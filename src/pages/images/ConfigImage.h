@@ -11,7 +11,7 @@
 enum ImageWriteMode : int { kImageImport = 0, kImageProfileReset = 1 };
 
 // Text id of the message box that refuses a file of another size than the chip's image.
-inline constexpr wchar_t kWrongImageTextId[] = L"*083";
+inline constexpr wchar_t kWrongImageTextId[] = L"*218";
 
 // True when the file exists and holds exactly the chip's image size.
 bool IsChipImageFile(const ChipImage& chip, const UiString& path);

@@ -1,7 +1,11 @@
+#include "assign/ButtonEditing421x.h"
+#include "assign/firekey/FireKeyEdit.h"
 #include "core/access/ButtonCodeText.h"
 #include "core/device/DLLFunctionManager.h"
 #include "core/shell/MainFrame.h"
+#include "pages/ledstrip/LedCommands_4217.h"
 #include "pages/mouse421x/Chip421x.h"
+#include "pages/mouse421x/Features4217.h"
 #include "pages/mouse421x/MacroSubPages4217.h"
 
 namespace {
@@ -13,7 +17,7 @@ int ReadDeviceData(DeviceSettings421x& record) {
     return DLLFunctionManager::GetInstance()->Chip4217().ReadDeviceData(&record.uartLedVariant, &record.uartLedVariant);
 }
 
-void ReadLedGroup(DeviceSettings421x& record) {
+void ReadLedGroup(DeviceSettings421x& record, const UiString&) {
     const Exports4217& dll = DLLFunctionManager::GetInstance()->Chip4217();
     if (record.uartLedVariant != 0) {
         auto& voice = record.voiceControl;
@@ -26,6 +30,17 @@ void ReadLedGroup(DeviceSettings421x& record) {
 int SetResetCallBack(VqResetProc proc, void* context) {
     return DLLFunctionManager::GetInstance()->Chip4217().Device_SetResetCallBack(proc, context);
 }
+
+// Command 8: the breath rate unless the device has the LED strip, then the mode.
+bool WriteLedGroup(const UiString&) { return ExecuteLedCommand_4217(8); }
+
+constexpr const wchar_t* kLedModes[] = {L"result_LED_mode_DPI_color_breath_@", L"result_LED_mode_Colorful_light_@",
+                                        L"result_LED_mode_rainbow_@",          L"result_LED_mode_flow_light_@",
+                                        L"result_LED_mode_waltz_@",            L"result_LED_mode_4_seasons_@",
+                                        L"result_LED_mode_off_@"};
+
+CControlUI* MakeFirePage(MainFrame& owner) { return new FireKeyEdit_4217(owner); }
+std::unique_ptr<ChipFeatures421x> MakeFeatures() { return std::make_unique<Features4217>(); }
 
 CControlUI* MakeMacroFilePage(MainFrame& owner) { return new MacroMangerFile_4217(owner); }
 CControlUI* MakeMacroFolderPage(MainFrame& owner) { return new MacroMangerFolder_4217(owner); }
@@ -58,4 +73,17 @@ const Chip421x kChip4217{
     .levelChoiceNeedsCheck = false,
     .refreshUnchecksOtherLevels = false,
     .padDpiTextsToSliderRange = false,
+    .image = kChipImage4217,
+    .openButtonEditor = OpenButtonEditor_4217,
+    .makeFirePage = MakeFirePage,
+    .fireKeyEdit = FireKeyEditInstance_4217,
+    .keepLeft = KeepLeft_4217,
+    .fireMacroSevenVariant = &FireMacroSevenVariant_4217,
+    .ledGroup = {kLedModes, static_cast<int>(std::size(kLedModes)), &DeviceSettings_4217.ledBreathRate[1], WriteLedGroup},
+    .makeFeatures = MakeFeatures,
+    .resetButtons = L"reset_data_@_#",
+    .resetCodes = {9, 15, 16},
+    .notConnectedText = nullptr,
+    .notConnectedTextIsId = false,
+    .noticeTraceSeparator = L"----",
 };

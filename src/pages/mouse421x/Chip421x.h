@@ -5,9 +5,18 @@
 #include "core/data/DeviceSettings.h"
 #include "core/data/MacroChips.h"
 #include "core/device/Exports421x.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+
 #include "core/shell/ChipOpen.h"
+#include "pages/images/ChipImage.h"
+#include "pages/mouse421x/ButtonList421x.h"
+#include "pages/mouse421x/ChipFeatures421x.h"
+#include "pages/mouse421x/LedGroup421x.h"
 #include "toolkit/UiToolkit.h"
 
+class FireKeyEdit;
 class MainFrame;
 
 struct Chip421x {
@@ -20,7 +29,8 @@ struct Chip421x {
     const ChipExports421x& (*exports)();
     const DeviceAccess421x& access;     // the chip's read and write wrappers
     // The chip's LED reads of the load (the 4217 also its LED switch modes and voice control).
-    void (*readLedGroup)(DeviceSettings421x& record);
+    // `colourMode` is the page's colour-mode text (the 4230's LED reads take it).
+    void (*readLedGroup)(DeviceSettings421x& record, const UiString& colourMode);
     UiString (*buttonCodeText)(int type, int b1, int b2, int b3);
     // The first read after the open; kVqBlankDevice for a blank device. The 4217 read also
     // reports the LED-strip variant into the record.
@@ -48,6 +58,28 @@ struct Chip421x {
     bool refreshUnchecksOtherLevels;
     // DpiTexts padded with "0" to the slider positions (4230); otherwise one "0" per value.
     bool padDpiTextsToSliderRange;
+
+    const ChipImage& image;  // export, import and the profile resets
+    OpenButtonEditor421x openButtonEditor;
+    // The rapid-fire panel for "FireMacroSettingPage_@", and the chip's pointer to it while it lives.
+    CControlUI* (*makeFirePage)(MainFrame& owner);
+    FireKeyEdit*& fireKeyEdit;
+    std::uint8_t& keepLeft;      // fire macros keep the left button (the panel's check box)
+    int* fireMacroSevenVariant;  // set from the layout; none on chips without the variant (4230)
+    LedGroupChip421x ledGroup;
+    // What the chip's page has of its own; none: nothing.
+    std::unique_ptr<ChipFeatures421x> (*makeFeatures)();
+    // The three reset buttons ("reset_data_@_#"; 4219 "reset_data#_@") and their command codes.
+    const wchar_t* resetButtons;
+    std::array<int, 3> resetCodes;
+    // The message box of an import or reset while the page is not connected, a text id or a fixed
+    // text; none where the import opens the device itself (4217).
+    const wchar_t* notConnectedText;
+    bool notConnectedTextIsId;
+    // Between sender name and type in the debugger trace of notifications; none: no trace (4219).
+    const wchar_t* noticeTraceSeparator;
 };
 
-extern const Chip421x kChip4217;
+extern const Chip421x kChip4217, kChip4219, kChip4230;
+// The 4219's light choice: kept in memory only, never read from or sent to the device.
+extern int LedLightFlag_4219;

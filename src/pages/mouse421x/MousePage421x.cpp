@@ -3,9 +3,14 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "core/data/DeviceRecordNames.h"
 #include "core/data/MacroDataStore.h"
 #include "core/shell/MainFrame.h"
+#include "assign/firekey/FireKeyEdit.h"
+#include "pages/images/ConfigImage.h"
+#include "pages/mouse421x/PointerGroup421x.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 
 namespace {
@@ -15,13 +20,6 @@ constexpr int kFontSelected = 4;
 constexpr int kHoverButtons = 12;
 constexpr int kReportRates = 4;
 
-// n when `name` is `pattern` for some n in 1..count, else 0.
-int IndexIn(const UiString& name, const wchar_t* pattern, const wchar_t* suffix, int count) {
-    for (int n = 1; n <= count; ++n) {
-        if (UiEqualsNoCase(name, ChipControlName(pattern, suffix, n))) return n;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -31,7 +29,10 @@ MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
       record_(chip.record),
       writeNotice_(ChipControlName(L"WRITE_@DATA", chip.suffix)),
       readNotice_(ChipControlName(L"READ_@DATA", chip.suffix)),
-      dpiColourNotice_(ChipControlName(L"Change_DPIColor_@_Data", chip.suffix)) {
+      dpiColourNotice_(ChipControlName(L"Change_DPIColor_@_Data", chip.suffix)),
+      fireGroup_(chip.access),
+      ledGroup_(chip.ledGroup, chip.record),
+      features_(chip.makeFeatures ? chip.makeFeatures() : std::make_unique<ChipFeatures421x>()) {
     RegisterLive(true);
 }
 
@@ -99,12 +100,13 @@ void MousePage421x::TakeLayoutValues() {
         selectedTextColour_ = first->FetchPushedTextColor();
         normalTextColour_ = first->FetchTextColor();
     }
-    if (CControlUI* fire = Control(Name(L"fire_macro_Settings_@"))) {
-        record_.fireMacroEnabled = fire->FetchVisible() ? 1 : 0;
-        if (fire->FetchVisible()) fireMacroSevenVariant_ = fire->FetchUserData() == L"7" ? 1 : 0;
-    } else {
-        record_.fireMacroEnabled = 0;
+    CControlUI* fire = Control(Name(L"fire_macro_Settings_@"));
+    record_.fireMacroEnabled = fire && fire->FetchVisible() ? 1 : 0;
+    if (chip_.fireMacroSevenVariant) {
+        fireMacroSevenVariant_ = fire && fire->FetchVisible() && fire->FetchUserData() == L"7" ? 1 : 0;
+        *chip_.fireMacroSevenVariant = fireMacroSevenVariant_;
     }
+    ledGroup_.TakeLayoutValues(Controls());
     CControlUI* firstEdit = Control(Name(L"result_DPI1_edit_@"));
     int padTo = -1;
     if (chip_.padDpiTextsToSliderRange) {
@@ -119,11 +121,12 @@ CControlUI* MousePage421x::MakeCustomControl(const wchar_t* tag) {
         usesMacroFolders_ = 1;
         return chip_.makeMacroFolderPage(owner_);
     }
+    if (UiEqualsNoCase(tag, Name(L"FireMacroSettingPage_@"))) return chip_.makeFirePage(owner_);
     if (UiEqualsNoCase(tag, Name(L"MacroSettingFilePage_@"))) {
         usesMacroFolders_ = 0;
         return chip_.makeMacroFilePage(owner_);
     }
-    return nullptr;
+    return features_->MakeCustomControl(tag, owner_);
 }
 
 void MousePage421x::RefreshPage() {
@@ -135,7 +138,12 @@ void MousePage421x::RefreshPage() {
     if (container) container->PutEnabled(true);
     ResetSectionLabels();
     RefreshButtonsAndProfile();
+    const PageControls421x controls = Controls();
+    fireGroup_.Refresh(controls);
     RefreshDpiGroup();
+    PointerGroup421x::Refresh(controls);
+    ledGroup_.Refresh(controls);
+    features_->Refresh(controls);
 }
 
 void MousePage421x::ResetSectionLabels() {
@@ -173,6 +181,7 @@ void MousePage421x::ShowLedSection() {
     // The 4217's label keeps its normal text colour; the others show it like every section.
     ShowLabelSelected(label, chip_.ledStripTab < 0);
     SelectTab(strip ? chip_.ledStripTab : chip_.ledGroupTab);
+    if (strip) features_->LedSectionShown();
 }
 
 void MousePage421x::HoverButtonIcon(bool entering, int n) {
@@ -201,7 +210,9 @@ void MousePage421x::ReceiveNotification(UiNotification& notification) {
         return;
     }
     const UiString& name = sender->FetchName();
-    OutputDebugStringW((name + L"----" + type + L"\n").c_str());
+    if (chip_.noticeTraceSeparator)
+        OutputDebugStringW((name + chip_.noticeTraceSeparator + type + L"\n").c_str());
+    if (OfferToGroups(type, sender)) return;
     if (UiEqualsNoCase(type, L"click")) {
         if (UiEqualsNoCase(name, Name(L"web_data_@"))) OpenWebLink(sender);
         else OnClick(name);
@@ -215,12 +226,19 @@ void MousePage421x::ReceiveNotification(UiNotification& notification) {
         OnSliderNotice(sender, name, false);
     } else if (UiEqualsNoCase(type, L"mouseenter") || UiEqualsNoCase(type, L"mouseleave")) {
         const bool entering = UiEqualsNoCase(type, L"mouseenter");
-        if (const int n = IndexIn(name, L"profile_key_@_#", chip_.suffix, kHoverButtons)) HoverButtonIcon(entering, n);
+        if (const int n = Controls().IndexOf(name, L"profile_key_@_#", kHoverButtons)) HoverButtonIcon(entering, n);
         if (UiEqualsNoCase(name, Name(L"mouse_led_gif_button_@"))) {
             if (auto* gif = Control<CGifAnimUI>(Name(L"mouse_led_gif_@"), L"GifAnimUI"))
                 entering ? gif->StartAnimation() : gif->StopAnimation();
         }
     }
+}
+
+bool MousePage421x::OfferToGroups(const UiString& type, CControlUI* sender) {
+    const PageControls421x controls = Controls();
+    const RaiseCommand421x raise = [this](int code) { RaiseCommand(code); };
+    return fireGroup_.Notice(controls, type, sender, raise) || ledGroup_.Notice(controls, type, sender, raise) ||
+           PointerGroup421x::Notice(controls, type, sender) || features_->Notice(controls, type, sender, raise);
 }
 
 void MousePage421x::OnPageNotice(const UiString& type) {
@@ -244,7 +262,17 @@ void MousePage421x::OnPageNotice(const UiString& type) {
 }
 
 void MousePage421x::OnClick(const UiString& name) {
-    if (const int n = IndexIn(name, L"profile#_@", chip_.suffix, chip_.profileLabels)) {
+    const PageControls421x controls = Controls();
+    const int buttons = static_cast<int>(record_.buttonTables[0].size());
+    if (const int n = ClickedButton421x(controls, name, buttons)) {
+        EditButton(n);
+    } else if (controls.Is(name, L"save_data_@")) {
+        RaiseImageCommand(10, ChooseExportFile());
+    } else if (controls.Is(name, L"import_data_@")) {
+        RaiseImageCommand(11, ChooseImportFile(chip_.image, &owner_));
+    } else if (const int p = controls.IndexOf(name, chip_.resetButtons, 3)) {
+        RaiseImageCommand(chip_.resetCodes[static_cast<std::size_t>(p - 1)], DefaultImagePath(chip_.image, p - 1), p - 1);
+    } else if (const int n = Controls().IndexOf(name, L"profile#_@", chip_.profileLabels)) {
         ChooseKeyModeByLabel(n - 1);
     } else if (UiEqualsNoCase(name, Name(L"profile_@"))) {
         SelectTab(0);
@@ -257,22 +285,23 @@ void MousePage421x::OnClick(const UiString& name) {
         ShowSection(name, 2);
     } else if (UiEqualsNoCase(name, Name(L"fire_macro_Settings_@"))) {
         ShowSection(name, chip_.fireTab);
+        if (chip_.fireKeyEdit) chip_.fireKeyEdit->ShowDefaultKey();
     } else if (UiEqualsNoCase(name, Name(L"led_Settings_@"))) {
         ShowLedSection();
-    } else if (const int level = IndexIn(name, L"result_DPI#_color_@", chip_.suffix, kDpiLevels)) {
+    } else if (const int level = Controls().IndexOf(name, L"result_DPI#_color_@", kDpiLevels)) {
         PickDpiColour(level);
-    } else if (const int rate = IndexIn(name, L"result_report_icon_rate#_@", chip_.suffix, kReportRates)) {
+    } else if (const int rate = Controls().IndexOf(name, L"result_report_icon_rate#_@", kReportRates)) {
         ChooseReportRateIcon(rate);
     }
 }
 
 void MousePage421x::OnSelectChanged(CControlUI* sender, const UiString& name) {
-    if (const int n = IndexIn(name, L"option_profile#_@", chip_.suffix, chip_.profileLabels)) {
+    if (const int n = Controls().IndexOf(name, L"option_profile#_@", chip_.profileLabels)) {
         ChooseKeyModeByOption(n - 1);
-    } else if (const int level = IndexIn(name, L"result_DPI#_check_@", chip_.suffix, kDpiLevels)) {
+    } else if (const int level = Controls().IndexOf(name, L"result_DPI#_check_@", kDpiLevels)) {
         auto* option = static_cast<COptionUI*>(sender->AsInterface(L"OptionUI"));
         if (!chip_.levelChoiceNeedsCheck || (option && option->FetchSelected())) SelectDpiLevel(level);
-    } else if (const int rate = IndexIn(name, L"result_report_rate#_@", chip_.suffix, kReportRates)) {
+    } else if (const int rate = Controls().IndexOf(name, L"result_report_rate#_@", kReportRates)) {
         record_.reportRate = rate - 1;
         RaiseCommand(7);
     } else if (UiEqualsNoCase(name, L"result_gun_key_switch_pro2")) {
@@ -282,7 +311,7 @@ void MousePage421x::OnSelectChanged(CControlUI* sender, const UiString& name) {
 }
 
 void MousePage421x::OnSliderNotice(CControlUI* sender, const UiString& name, bool released) {
-    if (const int level = IndexIn(name, L"result_DPI#_slider_@", chip_.suffix, kDpiLevels)) {
+    if (const int level = Controls().IndexOf(name, L"result_DPI#_slider_@", kDpiLevels)) {
         released ? ApplyDpiSlider(level) : FollowDpiSlider(level, sender);
         return;
     }

@@ -13,6 +13,8 @@
 
 #include "pages/DevicePage.h"
 #include "pages/mouse421x/Chip421x.h"
+#include "pages/mouse421x/FireGroup421x.h"
+#include "pages/mouse421x/LedGroup421x.h"
 #include "pages/mouse421x/PageLayoutValues.h"
 
 class MousePage421x : public DevicePage, public IDialogBuilderCallback {
@@ -25,7 +27,8 @@ public:
     // Runs one "WRITE_<suffix>DATA" command code; write worker.
     void ExecuteDeviceCommand(int code) override;
 
-    // Time a re-enumerating command waits for the reset callback before the page reloads itself.
+    // Time a re-enumerating command waits for the device's return (its reset callback or its
+    // reconnection) before the page reloads itself.
     static constexpr UINT kResetTimeoutMs = 10000;
     static constexpr UINT kResetTimeoutTimer = 4217;
     static constexpr UINT kStageRefreshTimer = 4218;
@@ -54,6 +57,20 @@ private:
     void OnSelectChanged(CControlUI* sender, const UiString& name);
     void OnSliderNotice(CControlUI* sender, const UiString& name, bool released);
     void OnPageNotice(const UiString& type);
+    // The groups below the DPI levels and the chip's own controls; true when one took it.
+    bool OfferToGroups(const UiString& type, CControlUI* sender);
+    PageControls421x Controls() const { return {*FetchManager(), chip_.suffix}; }
+
+    // Buttons and configuration images.
+    void EditButton(int n);
+    void RaiseImageCommand(int code, const UiString& path, int profile = 0);
+    // Import and reset of the image of `profile` (write worker); true when the device took it.
+    bool ImportImage(const UiString& path);
+    UiString ImagePath();
+    bool ResetImage(int profile);
+    bool ConnectedForImage();
+    void ShowNotConnected();
+    void AwaitReenumeration();
 
     // Profiles, DPI levels, colours and report rate.
     void RefreshButtonsAndProfile();
@@ -107,6 +124,14 @@ private:
     int buttonCount_ = 0;
     int usesMacroFolders_ = 0;
     int fireMacroSevenVariant_ = 0;
+    std::atomic<int> editedButton_{0};
+    FireGroup421x fireGroup_;
+    LedGroup421x ledGroup_;
+    std::unique_ptr<ChipFeatures421x> features_;
+    // The image file and profile of the last image command, copied when it is raised.
+    std::mutex imageLock_;
+    UiString configFilePath_;
+    int resetProfile_ = 0;
 
     // One device conversation at a time: load, commands and the callbacks' reads.
     std::mutex deviceLock_;

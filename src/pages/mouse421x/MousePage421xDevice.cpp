@@ -1,9 +1,12 @@
 // The load, the device's own callbacks, the write-command dispatcher and the reset time-out.
 #include "pages/mouse421x/MousePage421x.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/shell/MainFrame.h"
+#include "assign/firekey/FireKeyEdit.h"
+#include "pages/images/ConfigImage.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 
 namespace {
@@ -13,7 +16,18 @@ constexpr UINT kStageRefreshDelayMs = 100;
 constexpr int kFireBlocks = 10;
 constexpr int kFireBlocksTwoProfiles = 7;
 
-enum Command : int { kKeyMode = 1, kDpi = 2, kReportRate = 7 };
+enum Command : int {
+    kKeyMode = 1, kDpi = 2, kButton = 3, kFireKey1 = 4, kFireKey2 = 5, kFireKey3 = 6, kReportRate = 7, kLed = 8,
+    kExport = 10, kImport = 11
+};
+
+// True the first time it is asked for `chip` in this run.
+bool TakeBlankDeviceReset(const Chip421x& chip) {
+    static std::mutex lock;
+    static std::set<const Chip421x*> done;
+    std::lock_guard guard(lock);
+    return done.insert(&chip).second;
+}
 
 // The pages the libraries may call back: a callback that arrives while its page is being destroyed
 // finds it gone here and does nothing.
@@ -77,8 +91,12 @@ bool MousePage421x::LoadFromDevice() {
     record_.deviceMacroList.clear();
     record_.fireBlocks.clear();
     record_.ledRecords.clear();
-    // A blank device stops the load: the page stays as it was until the next arrival.
-    if (chip_.readDeviceData(record_) == kVqBlankDevice) return false;
+    // A blank device stops the load. It gets the first default image, once per chip and run, as
+    // a device that comes back blank again must not be reset without end.
+    if (chip_.readDeviceData(record_) == kVqBlankDevice) {
+        if (TakeBlankDeviceReset(chip_) && ResetImage(0)) AwaitReenumeration();
+        return false;
+    }
     const DeviceAccess421x& access = chip_.access;
     access.ReadKeyMode();
     access.ReadDeviceMacros();
@@ -89,10 +107,15 @@ bool MousePage421x::LoadFromDevice() {
         const int blocks = tables == 2 ? kFireBlocksTwoProfiles : kFireBlocks;
         for (int block = 0; block < blocks; ++block) access.ReadFireBlock(block);
     }
+    if (chip_.fireKeyEdit) chip_.fireKeyEdit->ForgetSelectedFireKey();
     access.ReadCpiTable();
     access.ReadReportRate();
-    chip_.readLedGroup(record_);
+    chip_.readLedGroup(record_, ledGroup_.ColourMode());
+    features_->Load();
     Connected = 1;
+    // A chip without a reset callback is back once it loads again.
+    if (!chip_.setResetCallBack && record_.deviceResetPending.exchange(0))
+        PostToPage([this] { FetchManager()->StopTimer(this, kResetTimeoutTimer); });
     Dll().Device_SetCallBack(&MousePage421x::DeviceEventProc, this);
     eventCallbackSet_ = true;
     PostToPage([this] { RefreshPage(); });
@@ -104,32 +127,57 @@ void MousePage421x::ExecuteDeviceCommand(int code) {
     PostContainerEnabled(false);
     const DeviceAccess421x& access = chip_.access;
     bool reenumerates = false;
-    switch (code) {
-    case kKeyMode:
-        access.WriteKeyMode();
-        break;
-    case kDpi:
-        access.WriteCpiTable(editedDpiLevel_);
-        break;
-    case kReportRate:
-        // A write the device refused brings no re-enumeration to wait for.
-        reenumerates = access.WriteReportRate();
-        reportRateOnlyReload_ = reenumerates;
-        break;
-    default:
-        break;
+    const std::array<int, 3>& resets = chip_.resetCodes;
+    if (const auto reset = std::find(resets.begin(), resets.end(), code); reset != resets.end()) {
+        // The 4219's three buttons share one code: the profile comes with the command.
+        int profile;
+        {
+            std::lock_guard imageLock(imageLock_);
+            profile = resets[0] == resets[1] ? resetProfile_ : static_cast<int>(reset - resets.begin());
+        }
+        reenumerates = ConnectedForImage() && ResetImage(profile);
+    } else {
+        switch (code) {
+        case kKeyMode:
+            access.WriteKeyMode();
+            break;
+        case kDpi:
+            access.WriteCpiTable(editedDpiLevel_);
+            break;
+        case kButton:
+            access.WriteButton(record_.keyMode, editedButton_);
+            break;
+        case kFireKey1:
+        case kFireKey2:
+        case kFireKey3:
+            fireGroup_.Write(code - kFireKey1);
+            break;
+        case kReportRate:
+            // A write the device refused brings no re-enumeration to wait for.
+            reenumerates = access.WriteReportRate();
+            reportRateOnlyReload_ = reenumerates;
+            break;
+        case kLed:
+            ledGroup_.Write();
+            break;
+        case kExport:
+            ExportConfigToFile(chip_.image, ImagePath());
+            break;
+        case kImport:
+            reenumerates = ImportImage(ImagePath());
+            break;
+        default:
+            features_->Execute(code);
+            break;
+        }
     }
-    if (!reenumerates) {
-        PostContainerEnabled(true);
-        return;
-    }
-    // Chips without a reset callback stay disabled until their reconnection reloads them.
-    if (!chip_.setResetCallBack) return;
-    record_.deviceResetPending = 1;
-    chip_.setResetCallBack(&MousePage421x::DeviceResetProc, this);
-    PostToPage([this] {
-        if (record_.deviceResetPending) FetchManager()->StartTimer(this, kResetTimeoutTimer, kResetTimeoutMs);
-    });
+    if (reenumerates) AwaitReenumeration();
+    else PostContainerEnabled(true);
+}
+
+UiString MousePage421x::ImagePath() {
+    std::lock_guard lock(imageLock_);
+    return configFilePath_;
 }
 
 void __stdcall MousePage421x::DeviceEventProc(int* profile, int* stage, void* context) {

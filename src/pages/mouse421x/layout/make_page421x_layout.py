@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
 """Writes the layout of one 421x mouse page ("XML/MousePage_<suffix>.xml") from the shared shape.
 
-usage: make_page421x_layout.py SUFFIX PROFILES OUTPUT
-The three 421x pages share this shape; the chip suffix is in every name and the profile count
-decides how many profile labels and options the page has.
+usage: make_page421x_layout.py SUFFIX OUTPUT
+The three 421x pages share this shape; the chip suffix is in every name, and the chip decides how
+many profiles the page has and which tabs follow the macro tab (page421x_groups).
 """
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page421x_groups  # noqa: E402
+
+PROFILES = {'4217': 3, '4219': 3, '4230': 2}
+# The container whose user data gives the button count.
+BUTTON_PAGE = {'4230': 'profile1_page_%s'}
 
 DPI_STEPS = [400, 800, 1200, 1600, 2000, 2400, 3200, 4000, 4800, 6400, 8000, 10000, 12000, 16000]
 RATES = ['125 Hz', '250 Hz', '500 Hz', '1000 Hz']
@@ -38,8 +46,7 @@ def section_bar(s, profiles):
     out.append('        <Control/>')
     for name, text in (('macro_manager', 'Macros'), ('advanced_Settings', 'Advanced'), ('led_Settings', 'Lighting')):
         out.append('        <Button name="%s_%s" text="%s" width="120" %s/>' % (name, s, text, TAB))
-    out.append('        <Button name="fire_macro_Settings_%s" text="Rapid fire" width="120" visible="false" %s/>'
-               % (s, TAB))
+    out.append('        <Button name="fire_macro_Settings_%s" text="Rapid fire" width="120" %s/>' % (s, TAB))
     out.append('      </HorizontalLayout>')
     return out
 
@@ -48,7 +55,8 @@ def button_column(s):
     out = ['        <VerticalLayout width="300" inset="18,16,18,16" %s>' % CARD,
            '          <Label text="Buttons" font="1" height="26" textcolor="%s"/>' % TEXT,
            '          <Control height="220" bkimage="file=\'Image\\p421x_mouse.png\' dest=\'50,0,202,220\'"/>',
-           '          <VerticalLayout name="profile_page_%s" userdata="%d" childpadding="2">' % (s, len(BUTTONS))]
+           '          <VerticalLayout name="%s" userdata="%d" childpadding="2">'
+           % (BUTTON_PAGE.get(s, 'profile_page_%s') % s, len(BUTTONS))]
     for n, text in enumerate(BUTTONS, 1):
         out.append('            <Button name="profile_key_%s_%d" text="%s" height="30" align="left" '
                    'textpadding="12,0,0,0" textcolor="%s" bordercolor="#FF2A3443" bordersize="1"/>'
@@ -123,13 +131,12 @@ def layout(s, profiles):
             '        </HorizontalLayout>',
             '        <VerticalLayout %s inset="20,14,20,14"><MacroSettingFilePage_%s name="macro_page_%s"/></VerticalLayout>'
             % (CARD, s, s)]
-    for tab in ('advanced', 'led_strip', 'led_group', 'fire'):
-        out.append('        <VerticalLayout name="%s_tab_%s" %s/>' % (tab, s, CARD))
+    out += page421x_groups.tabs(s, {'card': CARD, 'radio': RADIO, 'slider': SLIDER})
     out += ['      </TabLayout>', '    </VerticalLayout>', '  </VerticalLayout>', '</Window>', '']
     return '\n'.join(out)
 
 
 if __name__ == '__main__':
-    suffix, profiles, output = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    suffix, output = sys.argv[1], sys.argv[2]
     with open(output, 'w', encoding='utf-8') as f:
-        f.write(layout(suffix, profiles))
+        f.write(layout(suffix, PROFILES[suffix]))

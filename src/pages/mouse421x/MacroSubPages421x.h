@@ -1,0 +1,23 @@
+#pragma once
+// The 4219 and 4230 pages' macro sub-pages, made as the 4217's are until the macro pages come.
+#include "pages/mouse421x/MacroSubPages4217.h"
+
+class MacroMangerFile_4219 final : public OwnedSubPage {
+public:
+    using OwnedSubPage::OwnedSubPage;
+};
+
+class MacroManagerFolder_4219 final : public OwnedSubPage {
+public:
+    using OwnedSubPage::OwnedSubPage;
+};
+
+class MacroMangerFile_4230 final : public OwnedSubPage {
+public:
+    using OwnedSubPage::OwnedSubPage;
+};
+
+class MacroMangerFolder_4230 final : public OwnedSubPage {
+public:
+    using OwnedSubPage::OwnedSubPage;
+};

@@ -1,0 +1,113 @@
+#include "ChipPageFixture.h"
+
+#include "core/data/DeviceSettings.h"
+#include "core/data/DeviceRecordNames.h"
+#include "pages/mouse421x/PageLayoutValues.h"
+#include "support/TestSupport.h"
+
+namespace Pages421x {
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+namespace {
+
+BOOL CALLBACK MatchFileDialog(HWND window, LPARAM found) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window) || wcscmp(name, L"#32770") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+DWORD WINAPI AnswerFileDialog(void* parameter) {
+    const std::wstring& path = *static_cast<const std::wstring*>(parameter);
+    HWND dialog = nullptr;
+    for (int i = 0; i < 1000 && !dialog; ++i) {
+        Sleep(10);
+        EnumWindows(MatchFileDialog, reinterpret_cast<LPARAM>(&dialog));
+    }
+    if (!dialog) return 1;
+    // The explorer-style name box, and the older one.
+    SetDlgItemTextW(dialog, 0x47C, path.c_str());
+    SetDlgItemTextW(dialog, 0x480, path.c_str());
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    return 0;
+}
+
+}  // namespace
+
+FileDialogAnswer::FileDialogAnswer(std::wstring path) : path_(std::move(path)) {
+    thread_ = CreateThread(nullptr, 0, AnswerFileDialog, &path_, 0, nullptr);
+}
+
+FileDialogAnswer::~FileDialogAnswer() {
+    if (!thread_) return;
+    WaitForSingleObject(thread_, 15000);
+    CloseHandle(thread_);
+}
+
+void ChipPageTest::SetUp() {
+    ShellHarness::SimResetAll();
+    DeviceResetPending_4217 = 0;
+}
+
+void ChipPageTest::Start(const ChipCase& chip) {
+    chip_ = chip;
+    frame_ = std::make_unique<ShellHarness::RunningFrame>();
+    ASSERT_TRUE(frame_->Window());
+    ASSERT_TRUE(frame_->WaitIdle());
+    auto* tabs = static_cast<CTabLayoutUI*>(UiTest::Find(Window(), L"tab_switch")->AsInterface(L"TabLayoutUI"));
+    ASSERT_TRUE(tabs);
+    tabs->SelectItem(chip.tab);
+    ASSERT_TRUE(WaitPage([this] { return PageEnabled(); })) << Narrow(chip.suffix) << " page never loaded";
+    UiTest::PumpPending(50);
+}
+
+std::vector<BYTE> ChipPageTest::Image() const {
+    using Get = int __stdcall(BYTE*, int);
+    std::vector<BYTE> image(2048);
+    if (auto* get = reinterpret_cast<Get*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_GetImage"))))
+        get(image.data(), static_cast<int>(image.size()));
+    return image;
+}
+
+void ChipPageTest::Patch(const std::vector<std::pair<int, BYTE>>& bytes) const {
+    using Set = int __stdcall(const BYTE*, int);
+    std::vector<BYTE> image = Image();
+    for (const auto& [offset, value] : bytes) image[static_cast<std::size_t>(offset)] = value;
+    if (auto* set = reinterpret_cast<Set*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_SetImage"))))
+        set(image.data(), static_cast<int>(image.size()));
+}
+
+std::wstring ChipPageTest::Name(const wchar_t* pattern, int n) const { return ChipControlName(pattern, chip_.suffix, n); }
+
+CControlUI* ChipPageTest::Find(const wchar_t* pattern, int n) const { return UiTest::Find(Window(), Name(pattern, n)); }
+
+bool ChipPageTest::Selected(const wchar_t* pattern, int n) const {
+    auto* option = As<COptionUI>(L"OptionUI", pattern, n);
+    return option && option->FetchSelected();
+}
+
+bool ChipPageTest::Click(const wchar_t* pattern, int n) const {
+    CControlUI* control = Find(pattern, n);
+    EXPECT_TRUE(control) << "no control " << Narrow(Name(pattern, n));
+    return control && UiTest::Click(control);
+}
+
+bool ChipPageTest::PageEnabled() const {
+    CControlUI* page = Find(L"device_Mouse_@_page");
+    return page && page->FetchEnabled();
+}
+
+bool ChipPageTest::WaitDevice(const std::function<bool(const std::vector<BYTE>&)>& done, DWORD timeoutMs) const {
+    return WaitPage([&] { return done(Image()); }, timeoutMs);
+}
+
+void ChipPageTest::Screenshot(const std::wstring& name) const {
+    CreateDirectoryW(TestSupport::ScreensDir().c_str(), nullptr);
+    EXPECT_TRUE(UiTest::SaveScreenshot(Window(), TestSupport::ScreensDir() + name + L".png"));
+}
+
+}  // namespace Pages421x

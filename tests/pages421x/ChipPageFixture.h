@@ -1,0 +1,80 @@
+#pragma once
+// The real main window showing one 421x page over its simulated device: the device's image, the
+// page's controls by pattern ("@" the chip suffix, "#" a number) and real clicks and typing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../shell/ShellHarness.h"
+
+namespace Pages421x {
+
+// Offsets of the 421x device image.
+constexpr int kKeyMode = 16, kLevelCount = 17, kCurrentLevel = 18, kReportRate = 19, kLedMode = 20;
+constexpr int kRandomTime = 29, kComboSlot2 = 88, kComboSlot4 = 92, kFireKeys = 96;
+constexpr int LevelValue(int level) { return 32 + 2 * (level - 1); }
+constexpr int ButtonOffset(int profile, int button) { return 112 + 64 * (profile - 1) + 4 * (button - 1); }
+
+struct ChipCase {
+    const wchar_t* suffix;
+    int tab;  // of the page in "tab_switch"
+};
+inline const ChipCase kChip4217{L"4217", 3}, kChip4219{L"4219", 4}, kChip4230{L"4230", 5};
+
+std::string Narrow(const std::wstring& text);
+
+// Answers the next file dialog of this process with `path`, from a thread of its own.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(std::wstring path);
+    ~FileDialogAnswer();
+
+private:
+    HANDLE thread_ = nullptr;
+    std::wstring path_;
+};
+
+class ChipPageTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { frame_.reset(); }
+
+    // Starts the main window and shows the chip's page once it is loaded.
+    void Start(const ChipCase& chip);
+    void Restart() {
+        frame_.reset();
+        Start(chip_);
+    }
+
+    std::vector<BYTE> Image() const;
+    void Patch(const std::vector<std::pair<int, BYTE>>& bytes) const;
+
+    std::wstring Name(const wchar_t* pattern, int n = 0) const;
+    CControlUI* Find(const wchar_t* pattern, int n = 0) const;
+    template <class T>
+    T* As(const wchar_t* kind, const wchar_t* pattern, int n = 0) const {
+        CControlUI* control = Find(pattern, n);
+        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+    }
+    bool Selected(const wchar_t* pattern, int n = 0) const;
+    bool Click(const wchar_t* pattern, int n = 0) const;
+    bool PageEnabled() const;
+    // Pumps until the device's image satisfies `done`.
+    bool WaitDevice(const std::function<bool(const std::vector<BYTE>&)>& done, DWORD timeoutMs = 10000) const;
+    bool WaitPage(const std::function<bool()>& done, DWORD timeoutMs = 10000) const {
+        return ShellHarness::PumpUntil(done, timeoutMs);
+    }
+    void Screenshot(const std::wstring& name) const;
+    HWND Window() const { return frame_->Window(); }
+
+    ChipCase chip_ = kChip4217;
+
+private:
+    std::unique_ptr<ShellHarness::RunningFrame> frame_;
+};
+
+}  // namespace Pages421x
