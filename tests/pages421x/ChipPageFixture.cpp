@@ -9,45 +9,6 @@ namespace Pages421x {
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-namespace {
-
-BOOL CALLBACK MatchFileDialog(HWND window, LPARAM found) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t name[32] = {};
-    GetClassNameW(window, name, 32);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window) || wcscmp(name, L"#32770") != 0) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-DWORD WINAPI AnswerFileDialog(void* parameter) {
-    const std::wstring& path = *static_cast<const std::wstring*>(parameter);
-    HWND dialog = nullptr;
-    for (int i = 0; i < 1000 && !dialog; ++i) {
-        Sleep(10);
-        EnumWindows(MatchFileDialog, reinterpret_cast<LPARAM>(&dialog));
-    }
-    if (!dialog) return 1;
-    // The explorer-style name box, and the older one.
-    SetDlgItemTextW(dialog, 0x47C, path.c_str());
-    SetDlgItemTextW(dialog, 0x480, path.c_str());
-    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    return 0;
-}
-
-}  // namespace
-
-FileDialogAnswer::FileDialogAnswer(std::wstring path) : path_(std::move(path)) {
-    thread_ = CreateThread(nullptr, 0, AnswerFileDialog, &path_, 0, nullptr);
-}
-
-FileDialogAnswer::~FileDialogAnswer() {
-    if (!thread_) return;
-    WaitForSingleObject(thread_, 15000);
-    CloseHandle(thread_);
-}
-
 void ChipPageTest::SetUp() {
     ShellHarness::SimResetAll();
     DeviceResetPending_4217 = 0;

@@ -27,16 +27,7 @@ inline const ChipCase kChip4217{L"4217", 3}, kChip4219{L"4219", 4}, kChip4230{L"
 
 std::string Narrow(const std::wstring& text);
 
-// Answers the next file dialog of this process with `path`, from a thread of its own.
-class FileDialogAnswer {
-public:
-    explicit FileDialogAnswer(std::wstring path);
-    ~FileDialogAnswer();
-
-private:
-    HANDLE thread_ = nullptr;
-    std::wstring path_;
-};
+using ShellHarness::FileDialogAnswer;
 
 class ChipPageTest : public ::testing::Test {
 protected:

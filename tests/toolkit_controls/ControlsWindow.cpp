@@ -21,7 +21,7 @@ TestSkin::TestSkin() : ScratchSkin(L"controls", 420, 320) {
 void ControlsWindow::ReceiveNotification(UiNotification& n) {
     std::string state;
     if (auto* option = dynamic_cast<COptionUI*>(n.sender)) {
-        state = option->FetchSelected() ? "1" : "0";
+        state.push_back(option->FetchSelected() ? '1' : '0');
     } else if (auto* bar = dynamic_cast<CProgressUI*>(n.sender)) {
         state = std::to_string(bar->FetchValue());
     }
