@@ -29,9 +29,11 @@ BOOL CALLBACK ConsiderWindow(HWND hwnd, LPARAM context) {
 }
 
 // The main window once it has painted and is alone: a progress box still open means loading goes on.
-HWND PaintedWindowOf(DWORD processId) {
+// `boxSeen` is set once a second visible window of the process was there.
+HWND PaintedWindowOf(DWORD processId, bool& boxSeen) {
     WindowSearch search{processId};
     EnumWindows(ConsiderWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.visible > 1) boxSeen = true;
     if (!search.found || search.visible != 1 || GetUpdateRect(search.found, nullptr, FALSE)) return nullptr;
     return search.found;
 }
@@ -53,7 +55,7 @@ void CloseProgram(const PROCESS_INFORMATION& process, HWND window) {
 }  // namespace
 
 LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder,
-                            DWORD timeoutMs, DWORD settleMs) {
+                            bool readsBox, DWORD timeoutMs, DWORD settleMs) {
     LaunchResult result;
     std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     STARTUPINFOW startup{};
@@ -65,13 +67,18 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
                         &startup, &process))
         return result;
     HWND window = nullptr;
+    bool boxSeen = false;
     const DWORD begin = GetTickCount();
-    while (!window && GetTickCount() - begin < timeoutMs) {
-        window = PaintedWindowOf(process.dwProcessId);
-        if (!window) {
-            if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;   // ended without a window
+    while (GetTickCount() - begin < timeoutMs) {
+        window = PaintedWindowOf(process.dwProcessId, boxSeen);
+        if (window && result.firstPaintMs == 0) {
+            QueryPerformanceCounter(&now);
+            result.firstPaintMs = Milliseconds(start, now);
         }
+        if (window && (boxSeen || !readsBox)) break;
+        if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;   // ended early
     }
+    if (window && !boxSeen && readsBox) window = nullptr;   // timed out before its read was done
     QueryPerformanceCounter(&now);
     if (window) {
         result.painted = true;

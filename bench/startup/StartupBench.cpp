@@ -17,7 +17,9 @@ namespace {
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kSettleMs = 300;   // lets a program finish loading before its memory is read
 constexpr double kStartTarget = 1.3, kMemoryTarget = 2.0;
+// Fernwickstaff.exe reads every device behind its progress box after the first paint.
 const wchar_t* const kKnownPrograms[] = {L"toolkit_demo.exe", L"Fernwickstaff.exe"};
+bool ReadsBox(const std::wstring& program) { return program == L"Fernwickstaff.exe"; }
 
 std::wstring OwnFolder() {
     wchar_t path[MAX_PATH];
@@ -29,9 +31,10 @@ std::wstring OwnFolder() {
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 struct Series {
-    std::vector<double> startMs, peakMb;
+    std::vector<double> firstPaintMs, startMs, peakMb;
     void Add(const LaunchResult& result) {
         if (!result.painted) return;
+        firstPaintMs.push_back(result.firstPaintMs);
         startMs.push_back(result.startMs);
         peakMb.push_back(result.peakMb);
     }
@@ -41,17 +44,18 @@ void BenchProgram(const std::wstring& folder, const std::wstring& program, int r
     const std::wstring exe = folder + program;
     const std::wstring baseline = folder + L"bench_baseline.exe";
     // A warm-up launch (not counted) fills the file cache and tells the window size the baseline copies.
-    const LaunchResult warm = LaunchAndProbe(exe, L"", folder, kTimeoutMs, kSettleMs);
+    const bool readsBox = ReadsBox(program);
+    const LaunchResult warm = LaunchAndProbe(exe, L"", folder, readsBox, kTimeoutMs, kSettleMs);
     if (!warm.painted) {
         std::wprintf(L"  %ls: no painted window within %lu ms\n", program.c_str(), kTimeoutMs);
         return;
     }
     const std::wstring size = std::to_wstring(warm.windowSize.cx) + L" " + std::to_wstring(warm.windowSize.cy);
-    LaunchAndProbe(baseline, size, folder, kTimeoutMs, kSettleMs);
+    LaunchAndProbe(baseline, size, folder, false, kTimeoutMs, kSettleMs);
     Series base, measured;
     for (int i = 0; i < runs; ++i) {
-        base.Add(LaunchAndProbe(baseline, size, folder, kTimeoutMs, kSettleMs));
-        measured.Add(LaunchAndProbe(exe, L"", folder, kTimeoutMs, kSettleMs));
+        base.Add(LaunchAndProbe(baseline, size, folder, false, kTimeoutMs, kSettleMs));
+        measured.Add(LaunchAndProbe(exe, L"", folder, readsBox, kTimeoutMs, kSettleMs));
     }
     if (base.startMs.empty() || measured.startMs.empty()) {
         std::wprintf(L"  %ls: too few painted runs to compare\n", program.c_str());
@@ -62,6 +66,11 @@ void BenchProgram(const std::wstring& folder, const std::wstring& program, int r
     std::wprintf(L"  %ls (%ldx%ld, %zu/%d runs): start %.1f ms vs baseline %.1f ms = %.2fx (target <= %.1fx)\n",
                  program.c_str(), warm.windowSize.cx, warm.windowSize.cy, measured.startMs.size(), runs, start,
                  baseStart, start / baseStart, kStartTarget);
+    if (readsBox) {
+        const double firstPaint = BenchMedian(measured.firstPaintMs);
+        std::wprintf(L"    of it, first painted alone (before the read box appeared) at %.1f ms = %.2fx the baseline\n",
+                     firstPaint, firstPaint / baseStart);
+    }
     if (baseMemory > 0) {
         std::wprintf(L"  %ls: peak working set %.1f MB vs baseline %.1f MB = %.2fx (target <= %.1fx)\n",
                      program.c_str(), memory, baseMemory, memory / baseMemory, kMemoryTarget);

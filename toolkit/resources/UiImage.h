@@ -18,6 +18,7 @@ struct UiImageDrawInfo {
 struct UiImage {
     int width = 0, height = 0;
     HBITMAP bitmap = nullptr;   // 32-bit premultiplied top-down DIB section, owned by the cache
+    bool opaque = false;        // every alpha is 255: drawn by copying, not blending
 };
 
 // Largest side accepted from an image file.

@@ -75,13 +75,16 @@ std::unique_ptr<OwnedImage> MakeImage(const stbi_uc* rgba, int width, int height
     image->image = UiImage{width, height, bitmap};
     auto* out = static_cast<BYTE*>(bits);
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    bool opaque = true;
     for (size_t i = 0; i < count; ++i, rgba += 4, out += 4) {
         const unsigned alpha = rgba[3];
+        opaque = opaque && alpha == 255;
         out[0] = static_cast<BYTE>((rgba[2] * alpha + 127) / 255);
         out[1] = static_cast<BYTE>((rgba[1] * alpha + 127) / 255);
         out[2] = static_cast<BYTE>((rgba[0] * alpha + 127) / 255);
         out[3] = static_cast<BYTE>(alpha);
     }
+    image->image.opaque = opaque;
     GdiFlush();
     return image;
 }

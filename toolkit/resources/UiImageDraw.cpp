@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "toolkit/resources/UiImage.h"
 
@@ -23,6 +24,27 @@ RECT ClampToImage(const RECT& rect, const UiImage& image) {
                 std::clamp<LONG>(rect.right, 0, image.width), std::clamp<LONG>(rect.bottom, 0, image.height)};
 }
 
+// The premultiplied BGRA pixels of a cached image (a top-down DIB section).
+const uint32_t* PixelsOf(const UiImage& image) {
+    DIBSECTION section{};
+    if (GetObjectW(image.bitmap, sizeof(section), &section) != sizeof(section)) return nullptr;
+    return static_cast<const uint32_t*>(section.dsBm.bmBits);
+}
+
+// Whether every pixel of a source cell is opaque. Large cells are not scanned on each paint; they count
+// as opaque only when the whole image is.
+bool CellOpaque(const uint32_t* pixels, int imageWidth, int x, int y, int w, int h) {
+    constexpr int kMaxScannedPixels = 16384;
+    if (!pixels || w * h > kMaxScannedPixels) return false;
+    for (int row = y; row < y + h; ++row) {
+        const uint32_t* line = pixels + static_cast<size_t>(row) * static_cast<size_t>(imageWidth) + x;
+        for (int i = 0; i < w; ++i) {
+            if ((line[i] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 // Nine-grid: the four corners are copied 1:1 (edges at their scaled widths), the edges and the centre stretch.
 bool DrawNineGrid(HDC dc, const RECT& target, const UiImage& image, const RECT& source, const RECT& corner,
                   int dpiPercent, int fade) {
@@ -43,15 +65,27 @@ bool DrawNineGrid(HDC dc, const RECT& target, const UiImage& image, const RECT& 
     if (!memory) return false;
     HGDIOBJ old = SelectObject(memory, image.bitmap);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(fade), AC_SRC_ALPHA};
+    const uint32_t* pixels = fade == 255 && !image.opaque ? PixelsOf(image) : nullptr;
+    // Opaque cells are copied instead of blended: the same pixels, several times faster.
+    const int oldStretchMode = SetStretchBltMode(dc, COLORONCOLOR);   // the sampling the blend uses
     bool drawn = false;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const int w = dx[column + 1] - dx[column], h = dy[row + 1] - dy[row];
             const int sw = sx[column + 1] - sx[column], sh = sy[row + 1] - sy[row];
             if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) continue;
-            drawn |= AlphaBlend(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], sw, sh, blend) != FALSE;
+            const bool opaque =
+                fade == 255 && (image.opaque || CellOpaque(pixels, image.width, sx[column], sy[row], sw, sh));
+            if (!opaque)
+                drawn |= AlphaBlend(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], sw, sh, blend) != FALSE;
+            else if (w == sw && h == sh)
+                drawn |= BitBlt(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], SRCCOPY) != FALSE;
+            else
+                drawn |=
+                    StretchBlt(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], sw, sh, SRCCOPY) != FALSE;
         }
     }
+    if (oldStretchMode) SetStretchBltMode(dc, oldStretchMode);
     SelectObject(memory, old);
     DeleteDC(memory);
     return drawn;

@@ -35,17 +35,19 @@ void MainFrame::OnWriteRequest(int selector, LPARAM code) {
 
 void MainFrame::StartWorker(int selector, LPTHREAD_START_ROUTINE threadProc, int code) {
     auto block = std::make_unique<WorkerBlock>(MakeWorkerBlock(selector, code));
-    OpenProgressBox();
-    HANDLE thread = CreateThread(nullptr, 0, threadProc, block.get(), 0, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, threadProc, block.get(), CREATE_SUSPENDED, nullptr);
     if (!thread) {
         OutputDebugStringW(L"worker thread not created\n");
-        CloseProgressBox(0, kUpdateProfileParam);
         return;
     }
     block.release();   // the worker owns it now
     workerRunning_ = true;
     SetThreadPriority(thread, THREAD_PRIORITY_HIGHEST);
+    ResumeThread(thread);
     CloseHandle(thread);
+    // Building the box takes a few ms, so the device work starts first. The worker's end message waits in
+    // this thread's queue until the box is open, so the box still closes on it.
+    OpenProgressBox();
 }
 
 void MainFrame::OpenProgressBox() {
