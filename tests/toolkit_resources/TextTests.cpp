@@ -82,11 +82,19 @@ TEST_F(Text, MarkupMeasures) {
         {L"{b}A", true, 100, 0, L"{b}A"},
         {L"{x 20A", true, 100, 0, L"{x 20A"},
         {L"{i strip.png 3 3}A", true, 100, 0, L"{i strip.png 3 3}A"},
+        {L"{{x 20}A", true, 100, 0, L"{x 20}A"},   // a doubled bracket is one literal bracket
+        {L"A<<x 6>", true, 100, 0, L"A<x 6>"},
+        {L"{{{x 20}A", true, 100, 20, L"{A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const LONG base = c.literal ? Measure(c.literal, false).cx : a;
         EXPECT_EQ(Measure(c.text, c.markup, c.dpi).cx, base + c.extra);
+    }
+    // Escaped text is drawn as it stands, whatever tags it holds.
+    for (const wchar_t* raw : {L"{x 20}A", L"<x 6>{i strip.png 3 1}", L"{{", L"A<"}) {
+        SCOPED_TRACE(raw);
+        EXPECT_EQ(Measure(UiEscapeMarkup(raw).c_str(), true).cx, Measure(raw, false).cx);
     }
     EXPECT_EQ(Measure(L"{i strip.png 3 0}", true, 150).cy, std::max<LONG>(9, Measure(L"A", false).cy));
 }

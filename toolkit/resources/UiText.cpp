@@ -71,6 +71,11 @@ std::vector<Run> ParseMarkup(std::wstring_view text) {
     while (i < text.size()) {
         const size_t open = text.find_first_of(L"{<", i);
         if (open == std::wstring_view::npos) break;
+        if (open + 1 < text.size() && text[open + 1] == text[open]) {   // "{{" and "<<" are one literal bracket
+            AppendText(runs, text.substr(i, open + 1 - i));
+            i = open + 2;
+            continue;
+        }
         const size_t close = text.find(text[open] == L'{' ? L'}' : L'>', open + 1);
         if (close == std::wstring_view::npos) break;
         std::optional<Run> tag = ParseTag(text.substr(open + 1, close - open - 1));
@@ -218,6 +223,16 @@ void DrawMarkup(HDC dc, const RECT& rect, const UiString& text, DWORD argb, HFON
 }
 
 }  // namespace
+
+UiString UiEscapeMarkup(std::wstring_view text) {
+    UiString escaped;
+    escaped.reserve(text.size());
+    for (const wchar_t c : text) {
+        escaped.push_back(c);
+        if (c == L'{' || c == L'<') escaped.push_back(c);
+    }
+    return escaped;
+}
 
 void UiDrawText(HDC dc, const RECT& rect, const UiString& text, DWORD argb, HFONT font, UINT dtFormat, bool markup,
                 const UiString& resourcePath, int dpiPercent) {

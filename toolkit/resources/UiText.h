@@ -2,6 +2,8 @@
 // Text drawing with the toolkit's small markup: {x N} / <x N> gaps and {i file count index} image pieces.
 #include <windows.h>
 
+#include <string_view>
+
 #include "toolkit/resources/UiString.h"
 
 // Draws `text` (already resolved) in `argb` with `font`; with `markup` the tags are honoured on one line
@@ -13,3 +15,6 @@ void UiDrawText(HDC dc, const RECT& rect, const UiString& text, DWORD argb, HFON
 // Size of the text as UiDrawText would draw it on one line.
 SIZE UiMeasureText(HDC dc, const UiString& text, HFONT font, bool markup, const UiString& resourcePath,
                    int dpiPercent);
+// The text with every opening bracket doubled, so markup draws it as it stands: "{{" and "<<" are
+// one literal bracket. For any part of a marked-up line that is not the program's own fixed text.
+UiString UiEscapeMarkup(std::wstring_view text);

@@ -4,10 +4,7 @@
 #include <numeric>
 #include <utility>
 
-namespace {
-
-// Bytes of a 421x event by its first byte; 0 marks the end of the macro.
-std::size_t EventSize421x(std::uint8_t code) {
+std::size_t MacroEventSize421x(std::uint8_t code) {
     switch (code) {
         case 0x00: return 0;
         case 0x01: case 0x02: case 0x03: case 0x81: case 0x82: case 0x83: case 0xFD: return 2;
@@ -15,8 +12,6 @@ std::size_t EventSize421x(std::uint8_t code) {
         default: return 1;
     }
 }
-
-}  // namespace
 
 void SwapBytePairs(std::span<std::uint8_t> bytes) {
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
@@ -31,7 +26,7 @@ void TrimMacro58K(MacroEntry& entry) {
 void TrimMacro421x(MacroEntry& entry) {
     auto& bytes = entry.bytes;
     std::size_t position = 0;
-    while (position < bytes.size() && bytes[position] != 0x00) position += EventSize421x(bytes[position]);
+    while (position < bytes.size() && bytes[position] != 0x00) position += MacroEventSize421x(bytes[position]);
     if (position >= bytes.size())
         bytes.clear();
     else

@@ -13,6 +13,8 @@ void TrimMacro58K(MacroEntry& entry);
 // 421x format: keeps the bytes up to and including the 0x00 that ends the event walk; a walk
 // that runs off the end keeps nothing.
 void TrimMacro421x(MacroEntry& entry);
+// Bytes of a 421x event by its first byte (unknown codes count 1); 0 for the 0x00 that ends the macro.
+std::size_t MacroEventSize421x(std::uint8_t code);
 // 8-bit sum of bytes 1..end, XOR 0x5A.
 std::uint8_t MacroChecksum(std::span<const std::uint8_t> bytes);
 // Exact, case-sensitive name comparison.

@@ -57,6 +57,11 @@ bool MacroDataStore::LoadKeyboardMacros(const UiString& nameOrPath, bool fullPat
     return true;
 }
 
+bool MacroDataStore::SaveKeyboardMacros(const UiString& fileName, bool inDataDirectory) {
+    return WriteMacroStoreFile(KeyboardMacroList, fileName, inDataDirectory, L"\\", kKeyboardMacroLayout.dataSize,
+                               kKeyboardMacroLayout.nameSize);
+}
+
 bool MacroDataStore::LoadKeyboardDefaults(int keyButtonCount) {
     KeyboardImage image{};
     if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return false;

@@ -17,6 +17,10 @@ public:
     void LoadMacroFolder(MacroChip chip, const UiString& folderName);
     // The keyboard macro file, found like a store file unless fullPath is set (an import).
     bool LoadKeyboardMacros(const UiString& nameOrPath, bool fullPath);
+    // Writes KeyboardMacroList as the keyboard macro file: into the macro data directory under the
+    // plain name `fileName` (flag set) or to `fileName` as a full path (an export). Names longer than
+    // 16 units and macros longer than 144 bytes are cut to their fields; a failed write keeps the old file.
+    bool SaveKeyboardMacros(const UiString& fileName, bool inDataDirectory);
 
     // Key tables from the program folder's "DefaultData_1.bin"; keyButtonCount is the number of
     // the keyboard page's key buttons (at most the profile block's 152 keys are taken).
