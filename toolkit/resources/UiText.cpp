@@ -224,13 +224,17 @@ void DrawMarkup(HDC dc, const RECT& rect, const UiString& text, DWORD argb, HFON
 
 }  // namespace
 
+void UiAppendEscapedMarkup(UiString& out, std::wstring_view text) {
+    for (const wchar_t c : text) {
+        out.push_back(c);
+        if (c == L'{' || c == L'<') out.push_back(c);
+    }
+}
+
 UiString UiEscapeMarkup(std::wstring_view text) {
     UiString escaped;
     escaped.reserve(text.size());
-    for (const wchar_t c : text) {
-        escaped.push_back(c);
-        if (c == L'{' || c == L'<') escaped.push_back(c);
-    }
+    UiAppendEscapedMarkup(escaped, text);
     return escaped;
 }
 

@@ -18,3 +18,5 @@ SIZE UiMeasureText(HDC dc, const UiString& text, HFONT font, bool markup, const 
 // The text with every opening bracket doubled, so markup draws it as it stands: "{{" and "<<" are
 // one literal bracket. For any part of a marked-up line that is not the program's own fixed text.
 UiString UiEscapeMarkup(std::wstring_view text);
+// The same, appended to `out`.
+void UiAppendEscapedMarkup(UiString& out, std::wstring_view text);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
-MacroStepNode& AppendStep(MacroStepNode& root, const MacroStep& step) {
-    MacroStepNode& node = root.AddChild(step.caption);
+MacroStepNode& AppendStep(MacroStepNode& root, MacroStep step) {
+    MacroStepNode& node = root.AddChild(std::move(step.caption));
     node.eventType = step.eventType;
     node.value = step.value;
     return node;

@@ -54,6 +54,6 @@ public:
 };
 
 // Appends a step as the root's last child (level 0) with its event type and value.
-MacroStepNode& AppendStep(MacroStepNode& root, const MacroStep& step);
+MacroStepNode& AppendStep(MacroStepNode& root, MacroStep step);
 // The root's children as steps, first to last.
 std::vector<MacroStep> StepsOf(const MacroStepNode& root);

@@ -50,6 +50,7 @@ DecodedMacro DeviceMacroFormat_421x::Decode(std::span<const std::uint8_t> bytes,
     DecodedMacro out;
     out.settings = current;
     if (traits_.modeWithoutPair) out.settings.repeatMode = *traits_.modeWithoutPair;
+    const KeyLayout layout = CurrentKeyLayout();
     for (std::size_t position = 0; position < bytes.size();) {
         const std::uint8_t code = bytes[position];
         const std::size_t size = MacroEventSize421x(code);
@@ -62,7 +63,7 @@ DecodedMacro DeviceMacroFormat_421x::Decode(std::span<const std::uint8_t> bytes,
             if (fixed == traits_.fixedModes.end()) out.settings.count = value[0];
             out.repeatRead = true;
         } else if (IsMouseKeyOrButtonCode(code)) {
-            AppendStep(*out.root, MouseKeyOrButtonStep(code, size == 2 ? value[0] : code, names));
+            AppendStep(*out.root, MouseKeyOrButtonStep(code, size == 2 ? value[0] : code, names, layout));
         } else if (code == MacroEventType::Delay) {
             const int ms = value[0] << 8 | value[1];
             AppendStep(*out.root, {code, ms, DelayCaption(kMouseCaptions, ms)});
@@ -96,6 +97,7 @@ std::uint8_t DeviceMacroFormat_421x::CountByte(int count) const {
 
 MacroBytes DeviceMacroFormat_421x::Encode(const MacroStepNode& root, const MacroRepeatSettings& settings) const {
     MacroBytes out = RepeatPair(settings).value_or(MacroBytes{});
+    out.reserve(traits_.capacity);
     for (const auto& step : root.children) {
         if (out.size() + WrittenSize(step->eventType) + kEndSize > traits_.capacity) break;
         AppendEvent(out, step->eventType, step->value);

@@ -76,6 +76,7 @@ DecodedMacro DeviceMacroFormat_58KFamily::Decode(std::span<const std::uint8_t> b
     out.settings.stopMode = bytes[0] == 1 ? 0 : 1;
     out.stopRead = true;
     if (bytes.size() < HeaderSize()) return out;
+    const KeyLayout layout = CurrentKeyLayout();
     // The events end where the checksum stands; a length past the bytes is cut at their end.
     const std::size_t end = std::min(bytes.size(), traits_.lengthBytes + ReadLength(bytes));
     for (std::size_t position = HeaderSize(); position < end;) {
@@ -88,7 +89,7 @@ DecodedMacro DeviceMacroFormat_58KFamily::Decode(std::span<const std::uint8_t> b
             if (value != kEndlessByte) out.settings.count = value + 1;
             out.repeatRead = true;
         } else if (IsMouseKeyOrButtonCode(code)) {
-            AppendStep(*out.root, MouseKeyOrButtonStep(code, value, names));
+            AppendStep(*out.root, MouseKeyOrButtonStep(code, value, names, layout));
         } else if (code == MacroEventType::Delay) {
             const int ms = value * kDelayUnitMs;
             AppendStep(*out.root, {code, ms, DelayCaption(kMouseCaptions, ms)});
@@ -103,6 +104,7 @@ DecodedMacro DeviceMacroFormat_58KFamily::Decode(std::span<const std::uint8_t> b
 
 MacroBytes DeviceMacroFormat_58KFamily::Encode(const MacroStepNode& root, const MacroRepeatSettings& settings) const {
     MacroBytes out(HeaderSize(), 0);
+    out.reserve(traits_.capacity);
     out[0] = StopFlag(settings);
     if (const auto repeat = RepeatByte(settings, MaxRepeatCount())) out.insert(out.end(), {MacroEventType::Repeat, *repeat});
     for (const auto& step : root.children) {

@@ -30,6 +30,11 @@ std::size_t ReadSize(std::uint8_t code) {
 
 int SignedByte(std::uint8_t byte) { return static_cast<std::int8_t>(byte); }
 
+MacroStep KeyStepIn(bool press, std::uint8_t deviceKey, KeyLayout layout) {
+    return {press ? Event::KeyDown : Event::KeyUp, deviceKey,
+            NamedStepCaption(kKeyboardCaptions, PressIcon(press), DeviceKeyName(deviceKey, layout))};
+}
+
 // Walks steps given by index as the encoder does, handing each event's bytes to `emit`, which
 // answers false to stop. A move takes the following step as its Y only when that is a move too.
 template <typename TypeAt, typename ValueAt, typename Emit>
@@ -75,6 +80,7 @@ DecodedMacro DeviceMacroFormat_832::Decode(std::span<const std::uint8_t> bytes, 
                                            const ModifierNames&) const {
     DecodedMacro out;
     out.settings = current;
+    const KeyLayout layout = CurrentKeyLayout();
     for (std::size_t position = 0; position < bytes.size();) {
         const std::uint8_t code = bytes[position];
         const std::size_t size = ReadSize(code);
@@ -83,7 +89,7 @@ DecodedMacro DeviceMacroFormat_832::Decode(std::span<const std::uint8_t> bytes, 
         const std::uint8_t second = size > 2 ? bytes[position + 2] : 0;
         switch (code) {
             case Event::KeyDown: case Event::KeyUp:
-                AppendStep(*out.root, KeyStep(code == Event::KeyDown, first));
+                AppendStep(*out.root, KeyStepIn(code == Event::KeyDown, first, layout));
                 break;
             case Event::ButtonDown: case Event::ButtonUp:
                 AppendStep(*out.root, {code, first, NamedStepCaption(kKeyboardCaptions, PressIcon(code == Event::ButtonDown),
@@ -115,6 +121,7 @@ DecodedMacro DeviceMacroFormat_832::Decode(std::span<const std::uint8_t> bytes, 
 
 MacroBytes DeviceMacroFormat_832::Encode(const MacroStepNode& root, const MacroRepeatSettings& settings) const {
     MacroBytes out = Header(settings, MaxRepeatCount());
+    out.reserve(kCapacity);
     WalkChildren(root, [&](std::initializer_list<std::uint8_t> event) {
         if (out.size() + event.size() + kEndSize > kCapacity) return false;
         out.insert(out.end(), event);
@@ -162,8 +169,7 @@ std::vector<MacroStep> DeviceMacroFormat_832::MoveSteps(int x, int y) const {
 }
 
 MacroStep DeviceMacroFormat_832::KeyStep(bool press, std::uint8_t deviceKey) const {
-    return {press ? Event::KeyDown : Event::KeyUp, deviceKey,
-            NamedStepCaption(kKeyboardCaptions, PressIcon(press), DeviceKeyName(deviceKey))};
+    return KeyStepIn(press, deviceKey, CurrentKeyLayout());
 }
 
 MacroStep DeviceMacroFormat_832::ButtonStep(bool press, MacroMouseButton button) const {

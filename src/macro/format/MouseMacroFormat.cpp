@@ -1,7 +1,5 @@
 #include "macro/format/MouseMacroFormat.h"
 
-#include "core/keys/KeyCodes.h"
-
 namespace {
 
 bool IsKeyCode(std::uint8_t code) { return code == MacroEventType::KeyDown || code == MacroEventType::KeyUp; }
@@ -13,17 +11,18 @@ bool IsModifierCode(std::uint8_t code) {
 }  // namespace
 
 MacroStep ModifierStep(bool press, std::uint8_t modifierBit, const ModifierNames& names) {
-    return MouseKeyOrButtonStep(press ? MacroEventType::ModifierDown : MacroEventType::ModifierUp, modifierBit, names);
+    return MouseKeyOrButtonStep(press ? MacroEventType::ModifierDown : MacroEventType::ModifierUp, modifierBit, names,
+                                KeyLayout::Base);
 }
 
 bool IsMouseKeyOrButtonCode(std::uint8_t code) {
     return IsKeyCode(code) || IsModifierCode(code) || IsMouseButtonCode(code);
 }
 
-MacroStep MouseKeyOrButtonStep(std::uint8_t code, std::uint8_t valueByte, const ModifierNames& names) {
+MacroStep MouseKeyOrButtonStep(std::uint8_t code, std::uint8_t valueByte, const ModifierNames& names, KeyLayout layout) {
     const StepIcon icon = PressIcon(code & 0x80);
     if (IsModifierCode(code)) return {code, valueByte, NamedStepCaption(kMouseCaptions, icon, names.Of(valueByte))};
-    if (IsKeyCode(code)) return {code, valueByte, NamedStepCaption(kMouseCaptions, icon, DeviceKeyName(valueByte))};
+    if (IsKeyCode(code)) return {code, valueByte, NamedStepCaption(kMouseCaptions, icon, DeviceKeyName(valueByte, layout))};
     return {code, code, NamedStepCaption(kMouseCaptions, icon, MouseEventText(code))};
 }
 
@@ -40,10 +39,10 @@ std::size_t MouseMacroFormat::StepsSize(std::span<const MacroStep> steps) const 
 }
 
 MacroStep MouseMacroFormat::KeyStep(bool press, std::uint8_t deviceKey) const {
-    return MouseKeyOrButtonStep(press ? MacroEventType::KeyDown : MacroEventType::KeyUp, deviceKey, {});
+    return MouseKeyOrButtonStep(press ? MacroEventType::KeyDown : MacroEventType::KeyUp, deviceKey, {}, CurrentKeyLayout());
 }
 
 MacroStep MouseMacroFormat::ButtonStep(bool press, MacroMouseButton button) const {
     const std::uint8_t code = MouseButtonCode(button, press);
-    return MouseKeyOrButtonStep(code, code, {});
+    return MouseKeyOrButtonStep(code, code, {}, KeyLayout::Base);
 }

@@ -3,13 +3,14 @@
 // their codes, values and captions, and sizes counted event by event.
 #include <cstdint>
 
+#include "core/keys/KeyCodes.h"
 #include "macro/format/DeviceMacroFormat.h"
 
 MacroStep ModifierStep(bool press, std::uint8_t modifierBit, const ModifierNames& names = {});
 // Whether the code is a key, modifier or button event, and the step such an event decodes to (its
-// code and value byte; a button's value is its code).
+// code and value byte; a button's value is its code), key names in the given layout.
 bool IsMouseKeyOrButtonCode(std::uint8_t code);
-MacroStep MouseKeyOrButtonStep(std::uint8_t code, std::uint8_t valueByte, const ModifierNames& names);
+MacroStep MouseKeyOrButtonStep(std::uint8_t code, std::uint8_t valueByte, const ModifierNames& names, KeyLayout layout);
 
 class MouseMacroFormat : public DeviceMacroFormat {
 public:
