@@ -34,8 +34,7 @@ public:
     // gives the delay) and the first text holds the delay, within the dialog's bounds.
     bool EditStep(UiString& firstText, int& value, UiString& secondText);
 
-    // What the user has answered so far; for tests and the callers' traces.
-    MacroEditMode Mode() const { return mode_; }
+    // The key taken last in mode 3 (0 before any), as EditStep gives it.
     int CapturedKey() const { return capturedKey_; }
 
 protected:
