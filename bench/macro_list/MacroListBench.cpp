@@ -101,15 +101,19 @@ int wmain() {
         plainTexts.push_back(step.text);
     }
     std::vector<double> macroMs, plainMs;
+    int shownRows = 0;
     for (int round = 0; round < kRounds + 1; ++round) {
-        // Each list is emptied, untimed, before it is filled again.
-        steps->DeleteAllItems();
+        // Each list is filled while the other is empty, so each paint lays out the same window; emptying is
+        // not timed.
         plain->DeleteAllItems();
         window->Paint();
         double start = BenchSeconds();
         ShowMacroSteps(*steps, decoded);
         window->Paint();
         const double macro = (BenchSeconds() - start) * 1000.0;
+        shownRows = steps->ItemCount();
+        steps->DeleteAllItems();
+        window->Paint();
         start = BenchSeconds();
         for (const UiString& text : plainTexts) {
             auto* row = new CListLabelElementUI();
@@ -125,7 +129,7 @@ int wmain() {
     const double macro = BenchMedian(macroMs), rows = BenchMedian(plainMs);
     std::printf("step list: a full 58K_Driver macro (%d steps) shown and painted in MacroListUI %.2f ms vs %d plain "
                 "text rows in a toolkit list %.2f ms = %.2fx (target <= %.1fx); medians of %d rounds\n",
-                steps->ItemCount(), macro, plain->ItemCount(), rows, macro / rows, kTarget, kRounds);
+                shownRows, macro, plain->ItemCount(), rows, macro / rows, kTarget, kRounds);
     DestroyWindow(window->Handle());
     delete window;
     DeleteFileW(layout.c_str());

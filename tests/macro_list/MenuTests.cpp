@@ -174,6 +174,23 @@ TEST_F(MenuTest, OwnerNameChoosesTheMenuWithoutRegardToCase) {
     }
 }
 
+TEST(MenuPlacement, LargerThanTheWorkAreaStartsAtItsEdge) {
+    const RECT work{100, 50, 1100, 750};
+    struct Case { const char* what; RECT wanted; POINT expected; };
+    const Case cases[] = {
+        {"taller", {300, 400, 500, 1200}, {300, 50}},
+        {"wider", {900, 200, 2100, 300}, {100, 200}},
+        {"both", {-40, -40, 2000, 2000}, {100, 50}},
+        {"exactly the work area, shifted", {150, 60, 1150, 760}, {100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const POINT at = CMenuWndEx::FitInside(c.wanted, work);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
+}
+
 TEST_F(MenuTest, WithoutAnOwnerNothingOpens) {
     (new CMenuWndEx())->Popup(nullptr, 100, 100);
     UiTest::PumpPending(20);

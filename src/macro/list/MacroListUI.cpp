@@ -13,11 +13,6 @@ bool IsTextRow(const CControlUI* control) {
     return control && std::wcscmp(control->KindName(), kTextRowKind) == 0;
 }
 
-MacroStepNode* NodeOfRow(CControlUI* row) {
-    auto* label = static_cast<CControlUI*>(row->AsInterface(kTextRowKind));
-    return label ? reinterpret_cast<MacroStepNode*>(label->FetchTag()) : nullptr;
-}
-
 // Every node below `node`, the ones taken out of the children while their rows stay included.
 void VisitNodes(MacroStepNode& node, const std::function<void(MacroStepNode&)>& visit) {
     visit(node);
@@ -26,6 +21,11 @@ void VisitNodes(MacroStepNode& node, const std::function<void(MacroStepNode&)>& 
 }
 
 }  // namespace
+
+MacroStepNode* StepNodeOf(CControlUI* row) {
+    auto* label = row ? static_cast<CControlUI*>(row->AsInterface(kTextRowKind)) : nullptr;
+    return label ? reinterpret_cast<MacroStepNode*>(label->FetchTag()) : nullptr;
+}
 
 UiString StepRowText(const MacroStepNode& node) {
     UiString text = L"<x 6>";
@@ -92,7 +92,7 @@ MacroStepNode* MacroListUI::InsertStepRow(const UiString& text, int index, Macro
 bool MacroListUI::RemoveStepRowAt(int index) {
     CControlUI* item = ItemAt(index);
     if (!IsTextRow(item)) return false;
-    MacroStepNode* node = NodeOfRow(item);
+    MacroStepNode* node = StepNodeOf(item);
     return node ? RemoveNode(node) : CListUI::DeleteItemAt(index);
 }
 

@@ -56,6 +56,8 @@ private:
     std::uint32_t scrollTicksLeft = 0;
 };
 
+// The node a step row shows (the row's tag); none for a row without a node or any other control.
+MacroStepNode* StepNodeOf(CControlUI* row);
 // Replaces the node's caption and value and redraws its row; the event type stays.
 void UpdateStepRow(MacroStepNode* node, UiString text, std::int32_t value);
 // The text a step's row shows: "<x 6>", "<x 24>" per level, then the caption.

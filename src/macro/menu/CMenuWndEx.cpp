@@ -132,9 +132,8 @@ LRESULT CMenuWndEx::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lP
             RECT self{};
             GetWindowRect(Handle(), &self);
             const int width = self.right - self.left, height = self.bottom - self.top;
-            SetWindowRgn(Handle(),
-                         CreateRectRgn(kShadowBorder, kShadowBorder, width - kShadowBorder, height - kShadowBorder),
-                         TRUE);
+            const int border = UiScale(kShadowBorder);
+            SetWindowRgn(Handle(), CreateRectRgn(border, border, width - border, height - border), TRUE);
             if (shadow)
                 SetWindowPos(shadow->Handle(), nullptr, 0, 0, width, height,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -25,7 +25,8 @@ public:
     // the work area starts at its left or top edge.
     static POINT FitInside(const RECT& wanted, const RECT& work);
 
-    // The menu window is cut to its rectangle inset by this much on every side; the shadow shows there.
+    // The menu window is cut to its rectangle inset by this much (layout units, scaled like the layouts and the
+    // shadow image's edges) on every side; the shadow shows there.
     static constexpr int kShadowBorder = 8;
 
 protected:
