@@ -75,6 +75,16 @@ bool SaveMenuOverHost(HWND host, HWND menu, HWND shadow, const std::wstring& png
     return UiWritePng(png, pixels, client.right, client.bottom);
 }
 
+// The real pointer onto an item of the menu, as the user moves there.
+void PointAt(HWND menu, const wchar_t* name) {
+    CControlUI* item = UiTest::Find(menu, name);
+    if (!item) return;
+    POINT at = UiTest::ClientCenter(item);
+    ClientToScreen(menu, &at);
+    SetCursorPos(at.x, at.y);
+    UiTest::SendMouse(menu, WM_MOUSEMOVE, UiTest::ClientCenter(item));
+}
+
 TEST(MacroScreens, LongMacroAndItsMenu) {
     MacroListHost host;
     MacroListUI* list = host.List();
@@ -97,13 +107,23 @@ TEST(MacroScreens, LongMacroAndItsMenu) {
     SetCursorPos(at.x, at.y);
     ASSERT_TRUE(host.Click(row, true));
     ASSERT_TRUE(PumpUntil([] { return FindWindowW(L"MenuWnd", nullptr) && FindWindowW(L"UIShadow", nullptr); }));
-    // The pointer over the first item, as the user moves onto it.
     HWND menu = FindWindowW(L"MenuWnd", nullptr);
-    if (CControlUI* item = UiTest::Find(menu, L"menu_Content_Edit"))
-        UiTest::SendMouse(menu, WM_MOUSEMOVE, UiTest::ClientCenter(item));
+    PointAt(menu, L"menu_Content_Edit");
     UiTest::PumpPending(60);
     EXPECT_TRUE(SaveMenuOverHost(host.Handle(), menu, FindWindowW(L"UIShadow", nullptr),
                                  TestSupport::ScreensDir() + L"macro_menu.png"));
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(PumpUntil([] { return !FindWindowW(L"MenuWnd", nullptr) && !FindWindowW(L"UIShadow", nullptr); }));
+
+    // The same list named as a page's macro name list gets the name menu.
+    list->PutName(L"Macro_Info_list_4217");
+    (new CMenuWndEx())->Popup(list, at.x - 60, at.y - 200);
+    ASSERT_TRUE(PumpUntil([] { return FindWindowW(L"MenuWnd", nullptr) && FindWindowW(L"UIShadow", nullptr); }));
+    menu = FindWindowW(L"MenuWnd", nullptr);
+    PointAt(menu, L"menu_Name_Import_Single");
+    UiTest::PumpPending(60);
+    EXPECT_TRUE(SaveMenuOverHost(host.Handle(), menu, FindWindowW(L"UIShadow", nullptr),
+                                 TestSupport::ScreensDir() + L"macro_menu_names.png"));
     PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_TRUE(PumpUntil([] { return !FindWindowW(L"MenuWnd", nullptr) && !FindWindowW(L"UIShadow", nullptr); }));
 }
