@@ -85,6 +85,17 @@ void PointAt(HWND menu, const wchar_t* name) {
     UiTest::SendMouse(menu, WM_MOUSEMOVE, UiTest::ClientCenter(item));
 }
 
+// Once the menu and its shadow are up, points at the item, saves the screenshot and closes the menu.
+void ShootOpenMenu(HWND host, const wchar_t* item, const std::wstring& png) {
+    ASSERT_TRUE(PumpUntil([] { return FindWindowW(L"MenuWnd", nullptr) && FindWindowW(L"UIShadow", nullptr); }));
+    HWND menu = FindWindowW(L"MenuWnd", nullptr);
+    PointAt(menu, item);
+    UiTest::PumpPending(60);
+    EXPECT_TRUE(SaveMenuOverHost(host, menu, FindWindowW(L"UIShadow", nullptr), TestSupport::ScreensDir() + png));
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(PumpUntil([] { return !FindWindowW(L"MenuWnd", nullptr) && !FindWindowW(L"UIShadow", nullptr); }));
+}
+
 TEST(MacroScreens, LongMacroAndItsMenu) {
     MacroListHost host;
     MacroListUI* list = host.List();
@@ -106,26 +117,12 @@ TEST(MacroScreens, LongMacroAndItsMenu) {
     ClientToScreen(host.Handle(), &at);
     SetCursorPos(at.x, at.y);
     ASSERT_TRUE(host.Click(row, true));
-    ASSERT_TRUE(PumpUntil([] { return FindWindowW(L"MenuWnd", nullptr) && FindWindowW(L"UIShadow", nullptr); }));
-    HWND menu = FindWindowW(L"MenuWnd", nullptr);
-    PointAt(menu, L"menu_Content_Edit");
-    UiTest::PumpPending(60);
-    EXPECT_TRUE(SaveMenuOverHost(host.Handle(), menu, FindWindowW(L"UIShadow", nullptr),
-                                 TestSupport::ScreensDir() + L"macro_menu.png"));
-    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_TRUE(PumpUntil([] { return !FindWindowW(L"MenuWnd", nullptr) && !FindWindowW(L"UIShadow", nullptr); }));
+    ShootOpenMenu(host.Handle(), L"menu_Content_Edit", L"macro_menu.png");
 
     // The same list named as a page's macro name list gets the name menu.
     list->PutName(L"Macro_Info_list_4217");
     (new CMenuWndEx())->Popup(list, at.x - 60, at.y - 200);
-    ASSERT_TRUE(PumpUntil([] { return FindWindowW(L"MenuWnd", nullptr) && FindWindowW(L"UIShadow", nullptr); }));
-    menu = FindWindowW(L"MenuWnd", nullptr);
-    PointAt(menu, L"menu_Name_Import_Single");
-    UiTest::PumpPending(60);
-    EXPECT_TRUE(SaveMenuOverHost(host.Handle(), menu, FindWindowW(L"UIShadow", nullptr),
-                                 TestSupport::ScreensDir() + L"macro_menu_names.png"));
-    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_TRUE(PumpUntil([] { return !FindWindowW(L"MenuWnd", nullptr) && !FindWindowW(L"UIShadow", nullptr); }));
+    ShootOpenMenu(host.Handle(), L"menu_Name_Import_Single", L"macro_menu_names.png");
 }
 
 }  // namespace
