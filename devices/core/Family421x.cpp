@@ -1,5 +1,7 @@
 #include "devices/core/Family421x.h"
 
+#include <algorithm>
+
 #include "devices/core/DeviceSide.h"
 #include "devices/core/FactoryImage.h"
 #include "devices/core/Fields.h"
@@ -189,10 +191,13 @@ int GetMacro(const char* name, int position, BYTE* macroName, BYTE* data, int* s
         if (position < 0 || !macroName || !data || !slot || !length) return -1;
         const MacroStore421x store(s.image);
         if (position >= store.Count()) return 1;
+        // A record longer than the chip takes (an imported or damaged image) is reported at the
+        // chip's longest: the caller's buffer is sized for that, never for the record.
+        const int kept = std::min(store.Length(position), s.chip.macroMaxLength);
         s.image.CopyOut(store.NameOffset(position), MacroStore421x::kNameBytes, macroName);
-        s.image.CopyOut(store.DataOffset(position), store.Length(position), data);
+        s.image.CopyOut(store.DataOffset(position), kept, data);
         *slot = position + 1;
-        *length = store.Length(position);
+        *length = kept;
         return 0;
     });
 }

@@ -1,6 +1,9 @@
 // Fernwickstaff.exe: one instance per user, the main window, the message loop, an orderly shut-down.
 #include "core/shell/CrashHandler.h"
 #include "core/shell/MainFrame.h"
+#ifdef FWS_FAULT_PROBE
+#include "FaultProbe.h"
+#endif
 
 #include <new>
 #include <objbase.h>
@@ -27,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     InstallCrashHandler(1);
 #ifdef FWS_FAULT_PROBE
     // Test builds only: a fault on demand proves the crash dump path end to end.
-    if (GetEnvironmentVariableW(L"FWS_FORCE_FAULT", nullptr, 0) != 0) *static_cast<volatile int*>(nullptr) = 1;
+    ForceFaultOnDemand();
 #endif
     CPaintManagerUI::PutInstance(instance);
     CPaintManagerUI::PutResourcePath(CPaintManagerUI::InstancePath() + L"res\\Skin\\");

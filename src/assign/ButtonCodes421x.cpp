@@ -31,7 +31,8 @@ ButtonCode421x KeyboardKeyCode(std::uint8_t modifiers, int capturedKey) {
 }
 
 ButtonCode421x FireKeyCode(const FireKeySetting& key, bool continueFlag) {
-    std::uint8_t countByte = static_cast<std::uint8_t>((key.fireCount & 0xFF) | 0x10);
+    // The count has the low four bits; bit 4 marks the code, bit 7 the continue flag.
+    std::uint8_t countByte = static_cast<std::uint8_t>((key.fireCount & 0x0F) | 0x10);
     countByte = continueFlag ? static_cast<std::uint8_t>(countByte | 0x80) : static_cast<std::uint8_t>(countByte & 0x7F);
     const auto time = static_cast<std::uint32_t>(key.fireTime);
     return {kFireKeyType, countByte, Byte(time, 8), Byte(time, 0)};

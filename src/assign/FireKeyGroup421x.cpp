@@ -1,5 +1,6 @@
 #include "assign/FireKeyGroup421x.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "assign/ButtonCodes421x.h"
@@ -26,8 +27,13 @@ std::optional<UiString> CorrectFireCountOnLeave(const UiString& text) {
 }
 
 FireKeyValues FireKeyValuesFrom(const UiString& countText, const UiString& timeText, bool continueChecked) {
-    return {LeadingNumber(countText) - 1, LeadingNumber(timeText), continueChecked};
+    // Whatever the edits hold (a "1" not yet left, a count beyond the edit's limit), the device
+    // gets a count the page can show.
+    return {std::clamp(LeadingNumber(countText), kMinFireCount, kMaxFireCount) - 1,
+            std::clamp(LeadingNumber(timeText), 0, kMaxFireTime), continueChecked};
 }
+
+int ShownFireCount(int deviceCount) { return std::clamp(deviceCount + 1, kMinFireCount, kMaxFireCount); }
 
 bool WriteFireKey421x(const DeviceAccess421x& access, int key, const FireKeyValues& values) {
     DeviceSettings421x& record = access.Record();

@@ -8,7 +8,7 @@
 
 #include "core/access/DeviceAccess421x.h"
 
-inline constexpr int kMaxFireCount = 15;   // shown; the device holds one less
+inline constexpr int kMinFireCount = 2, kMaxFireCount = 15;   // shown; the device holds one less
 inline constexpr int kMaxFireTime = 4096;
 
 // "textchanged": a count above 15 or below 0 becomes "15", a time above 4096 or below 0 "4096";
@@ -24,7 +24,10 @@ struct FireKeyValues {
     int time = 0;
     bool continueFlag = false;
 };
+// The count and time are kept to what the edits allow (count 2 to 15, time 0 to 4096).
 FireKeyValues FireKeyValuesFrom(const UiString& countText, const UiString& timeText, bool continueChecked);
+// The count an edit shows for a device count: one more, within 2 to 15.
+int ShownFireCount(int deviceCount);
 
 // Fire key `key` (0 to 2) := `values`: every fire-key button of every table that carries the key's
 // previous count and a time other than 0 is re-coded and sent, then the key itself. Write worker.

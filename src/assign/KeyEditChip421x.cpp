@@ -19,10 +19,6 @@ FireMacroPresets Presets4217(const DeviceSettings421x& record) {
 FireMacroPresets Presets4219(const DeviceSettings421x&) { return FireMacroPresets::BySevenVariant; }
 FireMacroPresets Presets4230(const DeviceSettings421x&) { return FireMacroPresets::AsGiven; }
 
-const ChipExports421x& ChipExports4217() { return DLLFunctionManager::GetInstance()->Chip4217(); }
-const ChipExports421x& ChipExports4219() { return DLLFunctionManager::GetInstance()->Chip4219(); }
-const ChipExports421x& ChipExports4230() { return DLLFunctionManager::GetInstance()->Chip4230(); }
-
 int SendLedModes4217(const std::array<std::uint8_t, 8>& modes) {
     return DLLFunctionManager::GetInstance()->Chip4217().Devcie_Set_Led_Mode_Data(modes.data());
 }
@@ -35,15 +31,12 @@ const KeyEditChip421x kKeyEdit4217{
     .layout = L"XML\\KeyEdit_4217.xml",
     .record = DeviceSettings_4217,
     .access = DeviceAccess_4217,
-    .exports = ChipExports4217,
     .macroChip = MacroChip::Mouse4217,
     .writeButton = WriteButtonCallback_4217,
     .codeText = ButtonCodeText_4217,
     .fireMacroParameter = FireMacroParameter_4217,
     .leftClickValue = LeftClick4217,
     .fireMacroPresets = Presets4217,
-    .placedDataBytes = 224,
-    .readBackDataBytes = 256,
     .fireTabNeedsSection = true,
     .sendLedModes = SendLedModes4217,
     .traceNotifications = true,
@@ -55,15 +48,12 @@ const KeyEditChip421x kKeyEdit4219{
     .layout = L"XML\\KeyEdit_4219.xml",
     .record = DeviceSettings_4219,
     .access = DeviceAccess_4219,
-    .exports = ChipExports4219,
     .macroChip = MacroChip::Mouse4219,
     .writeButton = WriteButtonCallback_4219,
     .codeText = ButtonCodeText_4219,
     .fireMacroParameter = FireMacroParameter_4219,
     .leftClickValue = LeftClick4219,
     .fireMacroPresets = Presets4219,
-    .placedDataBytes = 224,
-    .readBackDataBytes = 256,
     .fireTabNeedsSection = true,
     .sendLedModes = nullptr,
     .traceNotifications = false,
@@ -75,15 +65,12 @@ const KeyEditChip421x kKeyEdit4230{
     .layout = L"XML\\KeyEdit_4230.xml",
     .record = DeviceSettings_4230,
     .access = DeviceAccess_4230,
-    .exports = ChipExports4230,
     .macroChip = MacroChip::Mouse4230,
     .writeButton = WriteButtonCallback_4230,
     .codeText = ButtonCodeText_4230,
     .fireMacroParameter = FireMacroParameter_4230,
     .leftClickValue = LeftClick4230,
     .fireMacroPresets = Presets4230,
-    .placedDataBytes = 488,
-    .readBackDataBytes = 488,
     .fireTabNeedsSection = false,
     .sendLedModes = nullptr,
     .traceNotifications = false,

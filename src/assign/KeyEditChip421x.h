@@ -15,7 +15,6 @@ struct KeyEditChip421x {
     const wchar_t* layout;     // "XML\\KeyEdit_4217.xml"
     DeviceSettings421x& record;
     const DeviceAccess421x& access;
-    const ChipExports421x& (*exports)();
     MacroChip macroChip;  // the store list and library folders offered
     WriteButtonCallback writeButton;
     UiString (*codeText)(int type, int b1, int b2, int b3);
@@ -24,8 +23,6 @@ struct KeyEditChip421x {
     std::uint32_t (*leftClickValue)(const DeviceSettings421x& record);
     // How presets 5 and 6 are coded on this device.
     FireMacroPresets (*fireMacroPresets)(const DeviceSettings421x& record);
-    std::size_t placedDataBytes;    // data field of a placed macro: 224, the 4230 488
-    std::size_t readBackDataBytes;  // what the library may write when a macro is read back: 256, the 4230 488
     // The fire-macro tab needs the page's fire-macro section (4217, 4219); else the layout decides.
     bool fireTabNeedsSection;
     // Sends the eight LED switch modes; none on chips without the LED switch tab.

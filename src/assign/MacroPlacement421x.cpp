@@ -51,7 +51,7 @@ std::optional<ButtonCode421x> MacroPlacement421x::PlaceMacro(const MacroEntryPtr
         if (onDevice && onDevice->deviceIndex == macro->deviceIndex && onDevice->name == macro->name)
             return MacroCode(onDevice->deviceIndex);
     const auto name = NameField(macro->name);
-    const std::size_t length = std::min(macro->bytes.size(), chip_.placedDataBytes);
+    const std::size_t length = std::min(macro->bytes.size(), chip_.access.MacroMaxBytes());
     if (!chip_.access.WriteMacroData(-1, name, std::span(macro->bytes.data(), length))) return std::nullopt;
     MacroList before;
     CopyMacroList(before, deviceList);
@@ -75,10 +75,7 @@ void MacroPlacement421x::RebindOtherButtons(const MacroList& before) const {
 }
 
 std::optional<int> MacroPlacement421x::ReadBackSlot(int position) const {
-    std::array<BYTE, 32> name{};
-    std::vector<BYTE> data(chip_.readBackDataBytes, 0);
-    int slot = 0, length = 0;
-    if (chip_.exports().Device_Get_Macro_Data(position, name.data(), data.data(), &slot, &length) != 0)
-        return std::nullopt;
-    return slot;
+    const auto macro = chip_.access.ReadDeviceMacro(position);
+    if (!macro) return std::nullopt;
+    return macro->slot;
 }

@@ -61,6 +61,8 @@ void DropKeyPressSteps(const KeyStepId& key, int count, MacroStepNode& root) {
 }
 
 void DropButtonSteps(const UiString& text, int count, MacroStepNode& root) {
+    // Key and delay steps have no mouse-event text: an empty text names no button.
+    if (text.empty()) return;
     DropLastSteps(count, root, [&](const MacroStepNode& step) {
         return MouseEventText(static_cast<std::uint8_t>(step.eventType)) == text;
     });

@@ -34,9 +34,19 @@ TEST_F(DeviceAccessFaults, FailureInOneCallOfASequenceKeepsOnlyWhatWasRead) {
              EXPECT_EQ(0u, DpiLevels_4230.size());
              EXPECT_EQ(4, DpiLevelCount_4230);  // the calls before the levels went through
          }},
-        {"421x button table keeps the buttons before the failure", k4217, "Devcie_Get_Macro_Key_4217",
-         [] { return DeviceAccess_4217.ReadButtonTables(2, 16); },
-         [] { EXPECT_TRUE(ButtonTables_4217[2].empty()); }},
+        {"421x button table keeps the buttons before the failing call", k4217, nullptr,
+         // A table has 16 buttons: the device refuses the 17th, after 16 good calls.
+         [] { return DeviceAccess_4217.ReadButtonTables(2, 17); },
+         [] {
+             const std::vector<BYTE> image = SimControl(DLLFunctionManager::GetInstance()->Library(k4217).Module()).Image();
+             ASSERT_EQ(16u, ButtonTables_4217[2].size());
+             for (std::size_t i = 0; i < 16; ++i) {
+                 const std::size_t at = 112 + 64 * 2 + 4 * i;
+                 EXPECT_EQ((ButtonCode421x{image[at], image[at + 1], image[at + 2], image[at + 3]}),
+                           ButtonTables_4217[2][i].code);
+                 EXPECT_EQ(static_cast<int>(i), ButtonTables_4217[2][i].index);
+             }
+         }},
         {"421x key mode untouched", k4219, "Devcie_Get_Key_Mode_4219",
          [] {
              KeyMode_4219 = 2;
@@ -98,6 +108,11 @@ TEST_F(DeviceAccessFaults, FailureInOneCallOfASequenceKeepsOnlyWhatWasRead) {
         SCOPED_TRACE(c.what);
         ClearDeviceRecords();
         // Both a plain failure and the blank device's result count as a failed call.
+        if (!c.failing) {  // the device itself refuses a later call
+            EXPECT_EQ(c.result, c.wrapper());
+            c.check();
+            continue;
+        }
         for (int code : {-1, kVqBlankDevice}) {
             ASSERT_EQ(0, Sim(c.chip).FailExport(c.failing, code, 1));
             EXPECT_EQ(c.result, c.wrapper());
@@ -203,4 +218,65 @@ TEST_F(DeviceAccessFaults, IndexesOutsideTheRecordMakeNoCall) {
     EXPECT_EQ(4, Calls(k58K, "Device_Set_Pro_File_Data_58K"));
     EXPECT_TRUE(DeviceAccess_58K.WriteButtonTables(0));
     EXPECT_EQ(4, Calls(k58K, "Device_Set_Pro_File_Data_58K"));
+}
+
+TEST_F(DeviceAccessFaults, DeviceValuesOutsideTheirFieldsAreBoundedWhereRead) {
+    // Offsets of the device images (421x: key mode 16, level count 17, current level 18, report
+    // rate 19, fire keys from 96; 58K: key mode 16, stage count 17, fire count 18, time 19, stage 48).
+    const struct {
+        const char* what;
+        Chip chip;
+        std::vector<std::pair<int, BYTE>> patch;
+        bool (*read)();
+        int (*value)();
+        int expected;
+    } kCases[] = {
+        {"421x level count 255 is none", k4217, {{17, 255}}, [] { return DeviceAccess_4217.ReadCpiTable(); },
+         [] { return DpiLevelCount_4217; }, 0},
+        {"421x level count 7 is taken", k4219, {{17, 7}}, [] { return DeviceAccess_4219.ReadCpiTable(); },
+         [] { return DpiLevelCount_4219; }, 7},
+        {"421x current level 200 is none", k4230, {{18, 200}}, [] { return DeviceAccess_4230.ReadCpiTable(); },
+         [] { return CurrentDpiLevel_4230; }, 0},
+        {"421x key mode past the tables is none", k4219, {{16, 3}}, [] { return DeviceAccess_4219.ReadKeyMode(); },
+         [] { return KeyMode_4219; }, -1},
+        {"4230 key mode past its two tables is none", k4230, {{16, 2}},
+         [] { return DeviceAccess_4230.ReadKeyMode(); }, [] { return KeyMode_4230; }, -1},
+        {"421x report rate 4 is none", k4217, {{19, 4}}, [] { return DeviceAccess_4217.ReadReportRate(); },
+         [] { return ReportRate_4217; }, -1},
+        {"421x fire count 40 fits the 4-bit field", k4217, {{96, 40}, {97, 0}},
+         [] { return DeviceAccess_4217.ReadFireKeys(); }, [] { return FireKeys_4217[0].fireCount; }, 15},
+        {"421x fire count -1 fits the 4-bit field", k4230, {{100, 0xFF}, {101, 0xFF}},
+         [] { return DeviceAccess_4230.ReadFireKeys(); }, [] { return FireKeys_4230[1].fireCount; }, 0},
+        {"58K stage count 8 is none", k58K, {{17, 8}}, [] { return DeviceAccess_58K.ReadCpiTable(); },
+         [] { return CpiStep_58K; }, 0},
+        {"58K stage 7 is none", k58K, {{48, 7}}, [] { return DeviceAccess_58K.ReadCpiTable(); },
+         [] { return CurrentCpi_58K; }, -1},
+        {"58K driver mode keeps its whole stage byte", k58KDriver, {{160, 0xF3}},
+         [] { return DeviceAccess_58K_Driver.ReadCpiTable(); }, [] { return CurrentCpi_58K_Driver; }, 0xF3},
+        {"58K key mode 2 is none", k58K, {{16, 2}}, [] { return DeviceAccess_58K.ReadKeyMode(); },
+         [] { return KeyMode_58K; }, -1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BYTE> image = Sim(c.chip).Image();
+        for (const auto& [offset, value] : c.patch) image[static_cast<std::size_t>(offset)] = value;
+        ASSERT_EQ(0, Sim(c.chip).SetImage(image.data(), static_cast<int>(image.size())));
+        EXPECT_TRUE(c.read());
+        EXPECT_EQ(c.expected, c.value());
+    }
+
+    // None of it goes back: a device reporting 255 levels is never sent a count, nor a bad profile.
+    const int countWrites = Calls(k4217, "Device_Set_Number_CPI_4217");
+    EXPECT_TRUE(DeviceAccess_4217.WriteCpiTable(-1));
+    EXPECT_EQ(countWrites, Calls(k4217, "Device_Set_Number_CPI_4217"));
+    EXPECT_EQ(255, Sim(k4217).Image()[17]);
+    EXPECT_FALSE(DeviceAccess_4219.WriteKeyMode());
+    EXPECT_FALSE(DeviceAccess_4217.WriteReportRate());
+    EXPECT_FALSE(DeviceAccess_58K.WriteKeyMode());
+    EXPECT_EQ(0, Calls(k4219, "Devcie_Set_Key_Mode_4219") + Calls(k4217, "Devcie_Set_Report_Rate_4217") +
+                     Calls(k58K, "Device_Set_Key_Mode_58K"));
+    const int stepWrites = Calls(k58K, "Device_Set_CPI_Step_58K");
+    DeviceAccess_58K.WriteCpiTable();
+    EXPECT_EQ(stepWrites, Calls(k58K, "Device_Set_CPI_Step_58K"));
+    EXPECT_EQ(0, Calls(k58K, "Device_Set_Current_CPI_58K"));
 }

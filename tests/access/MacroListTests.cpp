@@ -1,5 +1,7 @@
 // Device macros: the 421x macro list with its names and slots, and the 58K-family macro slots
 // fetched into and sent from the device macro map.
+#include <algorithm>
+
 #include "AccessFixture.h"
 #include "core/access/DeviceAccess421x.h"
 #include "core/access/DeviceAccess58K.h"
@@ -73,6 +75,33 @@ TEST_F(DeviceMacros, The421xListCarriesNamesSlotsAndBytes) {
         ASSERT_EQ(1u, list.size());
         EXPECT_EQ(L"Renamed1", list[0]->name);
         EXPECT_EQ(1, list[0]->deviceIndex);
+    }
+}
+
+TEST_F(DeviceMacros, ARecordLongerThanTheChipTakesIsKeptAtItsLongest) {
+    // An imported or damaged image: one record of 1200 bytes at the start of the store (800).
+    const struct {
+        const char* chip;
+        Chip id;
+        const DeviceAccess421x& access;
+        std::size_t longest;
+    } kChips[] = {{"4217", k4217, DeviceAccess_4217, 224}, {"4219", k4219, DeviceAccess_4219, 224},
+                  {"4230", k4230, DeviceAccess_4230, 488}};
+    for (const auto& c : kChips) {
+        SCOPED_TRACE(c.chip);
+        std::vector<BYTE> image = Sim(c.id).Image();
+        image[800] = 1200 & 0xFF;
+        image[801] = 1200 >> 8;
+        std::fill(image.begin() + 818, image.begin() + 818 + 1200, BYTE{0x5A});
+        ASSERT_EQ(0, Sim(c.id).SetImage(image.data(), static_cast<int>(image.size())));
+        EXPECT_TRUE(c.access.ReadDeviceMacros());
+        const MacroList& list = c.access.Record().deviceMacroList;
+        ASSERT_EQ(1u, list.size());
+        EXPECT_EQ(std::vector<std::uint8_t>(c.longest, 0x5A), list[0]->bytes);
+        const auto again = c.access.ReadDeviceMacro(0);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(1, again->slot);
+        EXPECT_EQ(c.longest, again->data.size());
     }
 }
 

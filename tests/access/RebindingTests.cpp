@@ -202,10 +202,19 @@ TEST_F(MacroRebinding, A58KMacroThatNoLongerFitsClearsItsButtons) {
     DeviceMacroMap_58K.erase(grown->deviceIndex);
     grown->bytes.assign(1000, 0);
     EXPECT_FALSE(PlaceDeviceMacro_58K(grown, address));
-    EXPECT_EQ(289, grown->deviceIndex);  // unchanged
+    EXPECT_EQ(-1, grown->deviceIndex) << "its old address now belongs to the other macro";
     EXPECT_EQ(289, other->deviceIndex);
-    const std::vector<BYTE> image = Sim(k58K).Image();
+    std::vector<BYTE> image = Sim(k58K).Image();
     EXPECT_EQ((ButtonCode58K{0, 0, 0}), ButtonTables_58K[0][2].code);
     EXPECT_EQ((ButtonCode58K{0, 0, 0}), DeviceButton58K(image, 0, 2));
+    EXPECT_EQ(MacroButton(6, 289), DeviceButton58K(image, 1, 2));
+
+    // Placed again once it fits: it goes after the other macro, whose button keeps pointing at it.
+    grown->bytes = Macro(L"grown", -1, 20)->bytes;
+    ASSERT_TRUE(PlaceDeviceMacro_58K(grown, address));
+    EXPECT_EQ(256 + 32 + 20 + 33, grown->deviceIndex);
+    EXPECT_EQ(289, other->deviceIndex);
+    image = Sim(k58K).Image();
+    EXPECT_EQ(MacroButton(6, 289), ButtonTables_58K[1][2].code);
     EXPECT_EQ(MacroButton(6, 289), DeviceButton58K(image, 1, 2));
 }

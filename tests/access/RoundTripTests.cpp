@@ -62,7 +62,7 @@ void Change421x() {
     r.currentDpiLevel = 4;
     r.keyMode = 1;
     r.reportRate = 2;
-    r.fireKeys[1].fireCount = -1;
+    r.fireKeys[1].fireCount = 14;
     r.fireKeys[1].fireTime = 300;
     r.fireBlocks[2].byte0 = 3;
     r.fireBlocks[2].values = {1, 2, 3};

@@ -45,8 +45,10 @@ TEST(ButtonCodes421x, TabCodesOfEveryKind) {
         {"key: right Shift", KeyboardKeyCode(0x08, 0x92), {2, 0x08, 0, 0x92}},
         {"fire key 2 with continue", FireKeyCode({3, 500, 1}, true), {6, 0x93, 0x01, 0xF4}},
         {"fire key without continue", FireKeyCode({2, 100, 0}, false), {6, 0x12, 0x00, 0x64}},
-        {"fire key count keeps its low byte, bit 7 from the flag", FireKeyCode({0xFF, 0x1234, 0}, false),
-         {6, 0x7F, 0x12, 0x34}},
+        // The count has four bits: a larger one never reaches bits 4 to 7 (code mark, continue flag).
+        {"fire key count keeps its low four bits, bit 7 from the flag", FireKeyCode({0xFF, 0x1234, 0}, false),
+         {6, 0x1F, 0x12, 0x34}},
+        {"fire key count 0x80 sets no continue flag", FireKeyCode({0x80, 1, 0}, false), {6, 0x10, 0x00, 0x01}},
         {"macro slot 3", MacroCode(3), {16, 0, 3, 0}},
         {"macro slot 0x102", MacroCode(0x102), {16, 1, 2, 0}},
         {"unbound in table 0", UnboundMacroCode(0), {0, 0, 0, 0}},

@@ -18,7 +18,8 @@ namespace {
 using ByteList = std::vector<std::uint8_t>;
 
 constexpr int kIterations = 10000;
-constexpr auto kBudget = std::chrono::seconds(40);
+// Far above the seconds the run takes, below the test's time-out.
+constexpr auto kBudget = std::chrono::seconds(200);
 
 struct Seeds {
     std::vector<std::string> macroFiles;  // by chip, then the keyboard file
@@ -153,7 +154,7 @@ TEST_F(DataFuzz, EveryReaderSurvivesMutatedFiles) {
             }
         }
     }
-    budget.NoteIfCut("data files", i, kIterations);
+    if (!HasFatalFailure()) budget.ExpectAllRan("data files", i, kIterations);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ TEST(AppPaths, MacroDataDirectoryLandsBesideTheTemporaryFolder) {
         {L"D:\\scratch\\tmp\\", L"D:\\scratch\\Vasqorn_MacroBin"},
         {L"D:\\scratch\\tmp", L"D:\\scratch\\Vasqorn_MacroBin"},
         {L"D:\\Attempt\\", L"D:\\Vasqorn_MacroBin"},
+        {L"C:\\MyTemp\\", L"C:\\Vasqorn_MacroBin"},   // "Temp" only as a whole folder name
+        {L"C:\\a\\MyTEMP\\", L"C:\\a\\Vasqorn_MacroBin"},
         {L"C:\\", L"C:\\Vasqorn_MacroBin"},
         {L"\\\\server\\share\\Temp\\", L"\\\\server\\share\\Vasqorn_MacroBin"},
     };

@@ -75,6 +75,13 @@ TEST(Recording, KeyRemovalTakesTheLastMatchesAndIgnoresCountsBelowOne) {
     EXPECT_EQ(Types(*root), (std::vector<std::int32_t>{0x81}));
 }
 
+TEST(Recording, AnEmptyButtonTextDropsNothing) {
+    // Key and delay steps have no mouse-event text; an empty text must not match them.
+    auto root = Record({{0x82, 4}, {0xFE, 50}, {0x02, 4}, {0xA1, 0xA1}});
+    DropButtonSteps(L"", 4, *root);
+    EXPECT_EQ(Types(*root), (std::vector<std::int32_t>{0x82, 0xFE, 0x02, 0xA1}));
+}
+
 TEST(Recording, CountersKeepFamiliesApartAndClear) {
     Record({{0x81, 4}, {0x82, 4}, {0x02, 4}, {0xA2, 0xA2}});
     EXPECT_EQ((RecordKeyDownCounts[{KeyStepFamily::Modifier, 4}]), 1);

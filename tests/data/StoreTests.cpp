@@ -88,6 +88,47 @@ TEST_F(StoreTest, FirstRunSeedsTheLibraryAndLaterRunsReadTheUsersFolder) {
     EXPECT_TRUE(TestSupport::FileExists(DataDir() + L"\\NoSuchSeed"));
 }
 
+// A seed folder of the test's own in the program folder, removed again at the end.
+class OwnSeedFolder {
+public:
+    OwnSeedFolder() : name_(L"SeedTest" + std::to_wstring(GetCurrentProcessId())), path_(CPaintManagerUI::InstancePath() + name_) {
+        CreateDirectoryW(path_.c_str(), nullptr);
+        const std::wstring office = CPaintManagerUI::InstancePath() + FilesOf(MacroChip::Mouse4217).libraryFolder + L"\\Office.hex";
+        for (const wchar_t* file : {L"a.hex", L"b.hex", L"c.hex"}) CopyFileW(office.c_str(), (path_ + L"\\" + file).c_str(), FALSE);
+    }
+    ~OwnSeedFolder() {
+        for (const wchar_t* file : {L"a.hex", L"b.hex", L"c.hex"}) DeleteFileW((path_ + L"\\" + file).c_str());
+        RemoveDirectoryW(path_.c_str());
+    }
+    const std::wstring& Name() const { return name_; }
+    std::wstring File(const wchar_t* file) const { return path_ + L"\\" + file; }
+
+private:
+    std::wstring name_, path_;
+};
+
+TEST_F(StoreTest, ASeedingCutShortLeavesNoLibraryAndTheNextRunSeedsEveryFile) {
+    OwnSeedFolder seed;
+    const std::wstring library = DataDir() + L"\\" + seed.Name();
+    {
+        // b.hex cannot be read while this handle is open: the first run's copy stops there.
+        HANDLE locked = CreateFileW(seed.File(L"b.hex").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+        store.LoadMacroFolder(MacroChip::Mouse4217, seed.Name());
+        CloseHandle(locked);
+    }
+    EXPECT_FALSE(TestSupport::FileExists(library)) << "no library that lacks seed files";
+
+    store.LoadMacroFolder(MacroChip::Mouse4217, seed.Name());
+    for (const wchar_t* file : {L"a.hex", L"b.hex", L"c.hex"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(file)));
+        const std::string copied = TestSupport::ReadFileBytes(library + L"\\" + file);
+        EXPECT_TRUE(!copied.empty() && copied == TestSupport::ReadFileBytes(seed.File(file))) << "not the seed's bytes";
+    }
+    EXPECT_EQ(Names(MacroFolderMap_4217.at(L"b.hex")), (std::vector<UiString>{L"Copy", L"Paste", L"Enter"}));
+    EXPECT_FALSE(TestSupport::FileExists(library + L".new~")) << "nothing left beside the library";
+}
+
 TEST_F(StoreTest, StoreFileWriteSurvivesARestart) {
     const auto& files = FilesOf(MacroChip::Mouse4217);
     // Before any change the shipped default in the program folder is used.

@@ -78,6 +78,16 @@ TEST_F(DllManagerBinding, NoLibraryPresentMakesEveryCallFailWithoutCallingAnythi
         EXPECT_EQ(callsBefore[i], Sim(LibraryIndex(i)).GetCallCount(nullptr)) << "a call reached library " << i;
 }
 
+TEST_F(DllManagerBinding, NoProgramFolderLoadsNothingByBareName) {
+    // The libraries are loaded already, so a load by bare name would hand them back.
+    ASSERT_EQ(0, dll.Init(L""));
+    for (int i = 0; i < DLLFunctionManager::kLibraryCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "library " << i);
+        EXPECT_FALSE(dll.Library(i).IsLoaded());
+        EXPECT_EQ(kUnboundExportResult, OpenDevice(dll, LibraryIndex(i)));
+    }
+}
+
 // The copy of the library stays loaded (libraries are never unloaded), so the check runs in a
 // child process and the folder holding the copy can be removed once it has ended.
 TEST_F(DllManagerBinding, OnlyThe4217LibraryPresent) {

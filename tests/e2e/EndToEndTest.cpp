@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,17 +112,48 @@ TEST_F(EndToEnd, OneInstanceRunsItsMainWindowAndExitsWithZero) {
     EXPECT_EQ(first.WaitExit(15000), std::optional<DWORD>(0));
 }
 
+TEST_F(EndToEnd, DevicesHoldingMacroRecordsLongerThanTheChipTakesLoadAndCloseCleanly) {
+    // A damaged or imported state: one macro record of 1200 bytes first in each 421x store (800).
+    for (const wchar_t* chip : {L"4217", L"4219", L"4230"}) {
+        const std::wstring defaults = std::wstring(chip) == L"4230" ? L"KLTM421x005AData_Cfg1.bin"
+                                                                     : L"KLTM" + std::wstring(chip) + L"BData_Cfg1.bin";
+        std::string image = TestSupport::ReadFileBytes(TestSupport::DistDir() + defaults);
+        ASSERT_EQ(image.size(), 2048u);
+        image[800] = static_cast<char>(1200 & 0xFF);
+        image[801] = static_cast<char>(1200 >> 8);
+        std::fill(image.begin() + 818, image.begin() + 818 + 1200, '\x5A');
+        ASSERT_TRUE(TestSupport::WriteFileBytes(sim() + L"\\Vasqornix_" + chip + L".img", image));
+    }
+    Program program(L"Fernwickstaff.exe", temp(), sim());
+    ASSERT_TRUE(program.Started());
+    HWND window = WaitForMainWindow(program.Id(), 30000);
+    ASSERT_NE(window, nullptr);
+    // The start-up read shows its progress box until every page has read its device.
+    for (const DWORD start = GetTickCount(); !FindWindowW(L"ReadProgress", nullptr) && GetTickCount() - start < 5000;)
+        Sleep(10);
+    for (const DWORD start = GetTickCount(); FindWindowW(L"ReadProgress", nullptr) && GetTickCount() - start < 20000;)
+        Sleep(50);
+    EXPECT_EQ(FindWindowW(L"ReadProgress", nullptr), nullptr) << "the read ends";
+    EXPECT_FALSE(program.WaitExit(0).has_value()) << "the program still runs after reading the macros";
+    PostMessageW(window, WM_CLOSE, 1, 0);
+    EXPECT_EQ(program.WaitExit(15000), std::optional<DWORD>(0));
+}
+
 TEST_F(EndToEnd, AForcedFaultWritesTheDumpAndEndsWithoutADialog) {
-    const std::wstring dump = temp() + L"Vasqornix_4217.dmp";
-    ASSERT_TRUE(TestSupport::WriteFileBytes(dump, "an older dump"));
-    Program probe(L"FernwickstaffFaultProbe.exe", temp(), sim(), {L"FWS_FORCE_FAULT=1"});
-    ASSERT_TRUE(probe.Started());
-    const auto code = probe.WaitExit(30000);
-    ASSERT_TRUE(code.has_value()) << "the faulting process did not end (a dialog?)";
-    EXPECT_NE(*code, 0u);
-    const std::string bytes = TestSupport::ReadFileBytes(dump);
-    ASSERT_GE(bytes.size(), 4u);
-    EXPECT_EQ(bytes.substr(0, 4), "MDMP") << "the older dump is replaced";
+    // A plain fault, and one after a heap overrun has damaged the heap the filter could use.
+    for (const wchar_t* fault : {L"FWS_FORCE_FAULT=1", L"FWS_FORCE_FAULT=heap"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(fault)));
+        const std::wstring dump = temp() + L"Vasqornix_4217.dmp";
+        ASSERT_TRUE(TestSupport::WriteFileBytes(dump, "an older dump"));
+        Program probe(L"FernwickstaffFaultProbe.exe", temp(), sim(), {fault});
+        ASSERT_TRUE(probe.Started());
+        const auto code = probe.WaitExit(30000);
+        ASSERT_TRUE(code.has_value()) << "the faulting process did not end (a dialog?)";
+        EXPECT_NE(*code, 0u);
+        const std::string bytes = TestSupport::ReadFileBytes(dump);
+        ASSERT_GE(bytes.size(), 4u);
+        EXPECT_EQ(bytes.substr(0, 4), "MDMP") << "the older dump is replaced";
+    }
 }
 
 TEST_F(EndToEnd, AFaultWithATooLongTemporaryPathStillEnds) {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../shell/ShellHarness.h"
+#include "core/color/ColorConversion.h"
+#include "core/color/ColorPicker.h"
 #include "core/shell/MainFrame.h"
-#include "pages/color/ColorConversion.h"
-#include "pages/color/ColorPicker.h"
 #include "support/TestSupport.h"
 
 namespace {

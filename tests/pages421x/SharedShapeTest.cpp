@@ -150,6 +150,23 @@ TEST_P(SharedShape, TheLedModeIsShownAndAChoiceReachesTheDevice) {
     EXPECT_TRUE(WaitDevice([](const std::vector<BYTE>& image) { return image[kLedMode] == 4; }));
 }
 
+TEST_P(SharedShape, DeviceFireCountsOutsideTheEditsAreShownAndWrittenInRange) {
+    chip_ = GetParam();
+    // Fire key 1 holds 0 (shown would be "1"), fire key 2 holds 40 (past the 4-bit field).
+    Patch({{kFireKeys, 0}, {kFireKeys + 1, 0}, {kFireKeys + 2, 50}, {kFireKeys + 3, 0},
+           {kFireKeys + 4, 40}, {kFireKeys + 5, 0}});
+    Start(GetParam());
+    ASSERT_TRUE(Click(L"advanced_Settings_@"));
+    EXPECT_EQ(L"2", Find(L"result_fire_count#_@", 1)->FetchText());
+    EXPECT_EQ(L"15", Find(L"result_fire_count#_@", 2)->FetchText());
+    // Ticking "continue" writes the key as shown: never a count of 0.
+    ASSERT_TRUE(Click(L"result_fire_continue#_@", 1));
+    EXPECT_TRUE(WaitDevice([](const std::vector<BYTE>& image) { return DeviceU16(image, kFireKeys) == 1; }));
+    ASSERT_TRUE(WaitPage([this] { return PageEnabled(); }));
+    ASSERT_TRUE(Click(L"result_fire_continue#_@", 2));
+    EXPECT_TRUE(WaitDevice([](const std::vector<BYTE>& image) { return DeviceU16(image, kFireKeys + 4) == 14; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Chips, SharedShape, ::testing::Values(kChip4217, kChip4219, kChip4230),
                          [](const ::testing::TestParamInfo<ChipCase>& info) { return "Chip" + Narrow(info.param.suffix); });
 

@@ -77,6 +77,8 @@ TEST_F(PointerSettings, ReadsLevelsFromTheRegistryTexts) {
         {L"270", L"1", 10, 1, 0},
         {L"269", L"2", 11, 2, 0},
         {L"slow", L"x", 11, 3, 0},     // no digits read as 0
+        {L"550", L"-5", 6, 1, 0},      // below one line, other than -1: one line
+        {L"550", L"-2147483648", 6, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "DoubleClickSpeed " << std::string(c.doubleClick, c.doubleClick + wcslen(c.doubleClick)));
@@ -132,6 +134,16 @@ TEST_F(PointerSettings, AppliesLevelsToTheRegistryAndTheSystem) {
         EXPECT_EQ(ReadText(kMouse, L"MouseThreshold2"), L"10");
         EXPECT_EQ(ReadText(kDesktop, L"WheelScrollLines"), L"4");
         EXPECT_EQ(SystemMouseSpeed(), c.systemSpeed);
+    }
+    // Lines below one, page scrolling off: one line, never a huge unsigned count.
+    for (int stray : {-7, -1, 0}) {
+        SCOPED_TRACE(stray);
+        SystemMouseSettings.wheelLines = stray;
+        ApplySystemMouseSettings();
+        EXPECT_EQ(ReadText(kDesktop, L"WheelScrollLines"), L"1");
+        UINT applied = 0;
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &applied, 0);
+        EXPECT_EQ(applied, 1u);
     }
     SystemMouseSettings.pageScrollFlag = 1;
     ApplySystemMouseSettings();

@@ -1,18 +1,18 @@
 #pragma once
-// A fuzz loop's time budget: on a slow or loaded machine the loop runs fewer cases of its fixed
-// sequence instead of running into the test's time-out, and says so.
+// A fuzz loop's time budget. The planned number of cases is the test's contract: the budget only
+// turns a run that would hit the test's time-out into a clear failure that says how far it got.
 #include <chrono>
-#include <cstdio>
+
+#include <gtest/gtest.h>
 
 class FuzzBudget {
 public:
     explicit FuzzBudget(std::chrono::seconds budget) : budget_(budget), end_(std::chrono::steady_clock::now() + budget) {}
     bool Passed() const { return std::chrono::steady_clock::now() >= end_; }
-    // Prints a note when the budget ended the loop before its `planned` cases.
-    void NoteIfCut(const char* what, int cases, int planned) const {
-        if (cases < planned)
-            std::printf("%s: time budget of %d s spent, stopped after %d of %d cases\n", what,
-                        static_cast<int>(budget_.count()), cases, planned);
+    // Fails the test unless all `planned` cases ran.
+    void ExpectAllRan(const char* what, int cases, int planned) const {
+        EXPECT_EQ(cases, planned) << what << ": the time budget of " << budget_.count() << " s ended the run after "
+                                  << cases << " of " << planned << " cases";
     }
 
 private:

@@ -21,7 +21,8 @@ namespace {
 
 constexpr uint32_t kSeed = 20261231;
 constexpr int kCases = 3000;
-constexpr auto kBudget = std::chrono::seconds(20);   // per test: the two loops together stop after ~40 s
+// Per loop, far above the few seconds one takes: the two together stay below the test's time-out.
+constexpr auto kBudget = std::chrono::seconds(100);
 // Wine's xmllite faults inside its own parsing on some malformed documents of some ten KB or more (an
 // element with a thousand duplicate attributes holding entities), so mutated documents stay below that;
 // the huge-document test covers the size limits with well-formed content.
@@ -127,7 +128,7 @@ TEST(ToolkitFuzz, LanguageFilesLoadExactlyWhenTheyParse) {
     }
     UiResourceStore::ClearLanguageTable();
     std::printf("language files: %d cases, %d loaded\n", cases, loaded);
-    budget.NoteIfCut("language files", cases, kCases);
+    budget.ExpectAllRan("language files", cases, kCases);
     EXPECT_GT(loaded, 0);
 }
 
@@ -180,6 +181,6 @@ TEST(ToolkitFuzz, MutatedLayoutsBuildLayOutAndPaint) {
         manager.ControlAtPoint(POINT{200, 150});
     }
     std::printf("layouts: %d cases, %d built\n", cases, built);
-    budget.NoteIfCut("layouts", cases, kCases);
+    budget.ExpectAllRan("layouts", cases, kCases);
     EXPECT_GT(built, 0);
 }

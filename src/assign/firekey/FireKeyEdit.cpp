@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/color/ColorPicker.h"
 #include "core/shell/HiddenConfig.h"
-#include "pages/color/ColorPicker.h"
 
 namespace {
 

@@ -4,7 +4,16 @@
 #include <array>
 #include <memory>
 
+#include "core/access/DeviceValues.h"
 #include "core/access/MacroNameBytes.h"
+
+namespace {
+
+constexpr int kLevels = static_cast<int>(kDpiLevels);
+constexpr int kReportRates = 4;
+constexpr int kFireCountField = 0x0F;  // the count nibble of a fire-key button
+
+}  // namespace
 
 std::vector<ButtonEntry421x>* DeviceAccess421x::Table(int table) const {
     DeviceSettings421x& record = chip_.record;
@@ -36,15 +45,19 @@ bool DeviceAccess421x::WriteButton(int table, int buttonIndex) const {
 bool DeviceAccess421x::ReadCpiTable() const {
     DeviceSettings421x& record = chip_.record;
     const ChipExports421x& dll = Exports();
-    bool ok = dll.Device_Get_Current_CPI_Gear(&record.currentDpiLevel) == 0;
-    ok = dll.Device_Get_Number_CPI(&record.dpiLevelCount) == 0 && ok;
+    int current = 0, count = 0;
+    bool ok = dll.Device_Get_Current_CPI_Gear(&current) == 0;
+    if (ok) record.currentDpiLevel = DeviceIndex(current, 1, kLevels, kNoDeviceLevel);
+    const bool countRead = dll.Device_Get_Number_CPI(&count) == 0;
+    if (countRead) record.dpiLevelCount = DeviceIndex(count, 1, kLevels, kNoDeviceLevel);
+    ok = countRead && ok;
     record.dpiLevels.clear();
-    for (int level = 0; level < static_cast<int>(kDpiLevels); ++level) {
+    for (int level = 0; level < kLevels; ++level) {
         int value = 0;
         BYTE red = 0, green = 0, blue = 0;
         if (dll.Device_Get_CPI_Value(level, &value) != 0 || dll.Device_Get_CPI_Color(level, &red, &green, &blue) != 0)
             return false;
-        record.dpiLevels.push_back({red, green, blue, value});
+        record.dpiLevels.push_back({red, green, blue, DeviceWord(value)});
     }
     return ok;
 }
@@ -52,8 +65,11 @@ bool DeviceAccess421x::ReadCpiTable() const {
 bool DeviceAccess421x::WriteCpiTable(int level) const {
     const DeviceSettings421x& record = chip_.record;
     const ChipExports421x& dll = Exports();
-    bool ok = dll.Device_Set_Current_CPI_Gear(record.currentDpiLevel) == 0;
-    ok = dll.Device_Set_Number_CPI(record.dpiLevelCount) == 0 && ok;
+    // A current level or count the device did not give is left as the device has it.
+    bool ok = true;
+    if (InDeviceRange(record.currentDpiLevel, 1, kLevels))
+        ok = dll.Device_Set_Current_CPI_Gear(record.currentDpiLevel) == 0;
+    if (InDeviceRange(record.dpiLevelCount, 1, kLevels)) ok = dll.Device_Set_Number_CPI(record.dpiLevelCount) == 0 && ok;
     if (level == -1) return ok;
     // Level 0 and below, or past the table, is missing (never element -1).
     const DpiLevel* e = level >= 1 ? ElementAt(record.dpiLevels, level - 1LL) : nullptr;
@@ -65,18 +81,25 @@ bool DeviceAccess421x::WriteCpiTable(int level) const {
 bool DeviceAccess421x::ReadKeyMode() const {
     int mode = 0;
     if (Exports().Devcie_Get_Key_Mode(&mode) != 0) return false;
-    chip_.record.keyMode = mode;
+    chip_.record.keyMode = DeviceIndex(mode, 0, chip_.record.buttonTableCount - 1, kNoDeviceIndex);
     return true;
 }
 
-bool DeviceAccess421x::WriteKeyMode() const { return Exports().Devcie_Set_Key_Mode(chip_.record.keyMode) == 0; }
+bool DeviceAccess421x::WriteKeyMode() const {
+    const int mode = chip_.record.keyMode;
+    return InDeviceRange(mode, 0, chip_.record.buttonTableCount - 1) && Exports().Devcie_Set_Key_Mode(mode) == 0;
+}
 
 bool DeviceAccess421x::ReadReportRate() const {
-    return Exports().Devcie_Get_Report_Rate(&chip_.record.reportRate) == 0;
+    int rate = 0;
+    if (Exports().Devcie_Get_Report_Rate(&rate) != 0) return false;
+    chip_.record.reportRate = DeviceIndex(rate, 0, kReportRates - 1, kNoDeviceIndex);
+    return true;
 }
 
 bool DeviceAccess421x::WriteReportRate() const {
-    return Exports().Devcie_Set_Report_Rate(chip_.record.reportRate) == 0;
+    const int rate = chip_.record.reportRate;
+    return InDeviceRange(rate, 0, kReportRates - 1) && Exports().Devcie_Set_Report_Rate(rate) == 0;
 }
 
 bool DeviceAccess421x::ReadFireKeys() const {
@@ -84,8 +107,8 @@ bool DeviceAccess421x::ReadFireKeys() const {
     for (std::size_t k = 0; k < keys.size(); ++k) {
         int count = 0, time = 0;
         if (Exports().Device_Get_Fire_Key_Data(static_cast<int>(k), &count, &time) != 0) return false;
-        keys[k].fireCount = count;
-        keys[k].fireTime = time;
+        keys[k].fireCount = std::clamp(count, 0, kFireCountField);
+        keys[k].fireTime = DeviceWord(time);
     }
     return true;
 }
@@ -101,8 +124,9 @@ bool DeviceAccess421x::ReadFireBlock(int index) const {
     auto& v = block.values;
     if (Exports().Device_Get_Fire_Macro_Data(index, block.data.data(), &a, &b, &v[0], &v[1], &v[2]) != 0)
         return false;
-    block.byte0 = static_cast<std::uint8_t>(a);
-    block.byte1 = static_cast<std::uint8_t>(b);
+    block.byte0 = static_cast<std::uint8_t>(DeviceByte(a));
+    block.byte1 = static_cast<std::uint8_t>(DeviceByte(b));
+    for (int& value : v) value = DeviceByte(value);
     chip_.record.fireBlocks.push_back(block);
     return true;
 }
@@ -118,23 +142,31 @@ bool DeviceAccess421x::WriteFireBlock(int index) const {
 bool DeviceAccess421x::ReadDeviceMacros() const {
     MacroList& list = chip_.record.deviceMacroList;
     list.clear();
-    std::vector<std::uint8_t> data(chip_.macroDataBytes);
     for (std::size_t position = 0; position < kMaxDeviceMacros; ++position) {
-        // Zeroed each time: the library writes 16 name bytes and `length` data bytes only.
-        std::array<std::uint8_t, 32> name{};
-        std::fill(data.begin(), data.end(), 0);
-        int slot = 0, length = 0;
-        if (Exports().Device_Get_Macro_Data(static_cast<int>(position), name.data(), data.data(), &slot, &length) != 0)
-            break;
+        const auto macro = ReadDeviceMacro(static_cast<int>(position));
+        if (!macro) break;
         auto entry = std::make_shared<MacroEntry>();
-        entry->deviceIndex = slot;
-        entry->name = NameFromBigEndian(std::span(name).first(chip_.macroNameBytes));
-        // A reported length outside the buffer is clamped to it.
-        const auto kept = std::clamp<std::ptrdiff_t>(length, 0, static_cast<std::ptrdiff_t>(data.size()));
-        entry->bytes.assign(data.begin(), data.begin() + kept);
+        entry->deviceIndex = macro->slot;
+        entry->name = NameFromBigEndian(std::span(macro->name).first(chip_.macroNameBytes));
+        entry->bytes = macro->data;
         list.push_back(std::move(entry));
     }
     return true;
+}
+
+std::optional<DeviceMacro421x> DeviceAccess421x::ReadDeviceMacro(int position) const {
+    DeviceMacro421x macro;
+    // Zeroed: the library writes 16 name bytes and `length` data bytes only.
+    std::vector<std::uint8_t> data(kImageBytes, 0);
+    int slot = 0, length = 0;
+    if (Exports().Device_Get_Macro_Data(position, macro.name.data(), data.data(), &slot, &length) != 0)
+        return std::nullopt;
+    // A macro button carries the slot in two bytes.
+    if (slot != DeviceWord(slot)) return std::nullopt;
+    macro.slot = slot;
+    const auto kept = std::clamp<std::ptrdiff_t>(length, 0, static_cast<std::ptrdiff_t>(chip_.macroMaxBytes));
+    macro.data.assign(data.begin(), data.begin() + kept);
+    return macro;
 }
 
 bool DeviceAccess421x::WriteMacroData(int slot, std::span<const std::uint8_t> name,

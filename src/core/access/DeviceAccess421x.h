@@ -7,10 +7,15 @@
 //
 // Profiles and buttons go to the library 1-based, DPI levels 0-based. A read takes a library
 // output into the record only where the library reported success; an index outside the record
-// makes a wrapper fail without a call.
+// makes a wrapper fail without a call. Every value a read takes from the device is kept inside the
+// range of its device field (levels 1 to 7, key mode within the tables, report rate 0 to 3, fire
+// count in the 4-bit field of a fire-key button, bytes 0 to 255).
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "core/data/DeviceSettings.h"
 #include "core/device/Exports421x.h"
@@ -20,19 +25,30 @@ struct Access421xChip {
     DeviceSettings421x& record;
     const ChipExports421x& (*exports)();
     std::size_t macroNameBytes;  // name bytes taken from a device macro list entry: 18, the 4230 16
-    std::size_t macroDataBytes;  // data buffer of a device macro list read: 256, the 4230 488
+    std::size_t macroMaxBytes;   // longest macro the chip takes and what a read keeps: 224, the 4230 488
+};
+
+// One record of the device's macro list as read back.
+struct DeviceMacro421x {
+    int slot = 0;
+    std::array<std::uint8_t, 32> name{};  // 16 bytes written by the library, the rest zero
+    std::vector<std::uint8_t> data;       // at most the chip's longest macro
 };
 
 class DeviceAccess421x {
 public:
     // A device macro list longer than this is a faulty device: the read stops there.
     static constexpr std::size_t kMaxDeviceMacros = 256;
+    // Every buffer handed to a library read is at least the device's whole memory, so no record
+    // the device holds (an imported image, a damaged one) can reach past it.
+    static constexpr std::size_t kImageBytes = 2048;
 
     explicit constexpr DeviceAccess421x(const Access421xChip& chip) : chip_(chip) {}
     DeviceAccess421x(const DeviceAccess421x&) = delete;
     DeviceAccess421x& operator=(const DeviceAccess421x&) = delete;
 
     DeviceSettings421x& Record() const { return chip_.record; }
+    std::size_t MacroMaxBytes() const { return chip_.macroMaxBytes; }
 
     // Table `table` (0 to 2; the 4230: 0, any other value table 1) := buttons 1 to count.
     bool ReadButtonTables(int table, int count) const;
@@ -49,8 +65,12 @@ public:
     // Appends the block read; the loader empties the list and asks by increasing index.
     bool ReadFireBlock(int index) const;
     bool WriteFireBlock(int index) const;
-    // Always true: the list is what the device gave before its first refusal.
+    // Always true: the list is what the device gave before its first refusal or a slot out of
+    // range.
     bool ReadDeviceMacros() const;
+    // The device macro at list position `position`; none when the device has none there or
+    // reports a slot outside 0 to 65535. Its data is clamped to the chip's longest macro.
+    std::optional<DeviceMacro421x> ReadDeviceMacro(int position) const;
     // Appends (slot -1, name, data) or deletes (slot, no name, no data) a device macro. The name
     // holds up to 8 UTF-16 units in the program's order; it is sent big-endian from a copy.
     bool WriteMacroData(int slot, std::span<const std::uint8_t> name, std::span<const std::uint8_t> data) const;

@@ -2,6 +2,8 @@
 // really differ.
 #include "core/access/DeviceAccess421x.h"
 
+#include "core/access/DeviceValues.h"
+
 #include "core/device/DLLFunctionManager.h"
 
 namespace {
@@ -11,9 +13,9 @@ const Exports4219& Dll4219() { return DLLFunctionManager::GetInstance()->Chip421
 const Exports4230& Dll4230() { return DLLFunctionManager::GetInstance()->Chip4230(); }
 
 const Access421xChip kAccess4217{DeviceSettings_4217, []() -> const ChipExports421x& { return Dll4217(); },
-                                 18, 256};
+                                 18, 224};
 const Access421xChip kAccess4219{DeviceSettings_4219, []() -> const ChipExports421x& { return Dll4219(); },
-                                 18, 256};
+                                 18, 224};
 const Access421xChip kAccess4230{DeviceSettings_4230, []() -> const ChipExports421x& { return Dll4230(); },
                                  16, 488};
 
@@ -22,7 +24,7 @@ template <class Exports>
 bool ReadBreathMode(const Exports& dll, DeviceSettings421x& record) {
     int mode = 0;
     if (dll.Device_Get_LED_Breath_Mode(&mode) != 0) return false;
-    record.ledBreathMode = mode;
+    record.ledBreathMode = DeviceByte(mode);
     return true;
 }
 
@@ -41,9 +43,9 @@ bool DeviceAccess4217::ReadLedSettings() const {
     const Exports4217& dll = Dll4217();
     int speed = 0, light = 0;
     const bool rateRead = dll.Device_Get_LED_Breath_Rate(&speed, &light) == 0;
-    record.ledBreathRate = {rateRead ? speed : 0, rateRead ? light : 0};
+    record.ledBreathRate = {rateRead ? DeviceByte(speed) : 0, rateRead ? DeviceByte(light) : 0};
     int mode = 0;
-    record.ledBreathMode = dll.Device_Get_LED_Breath_Mode(&mode) == 0 ? mode : 0;
+    record.ledBreathMode = dll.Device_Get_LED_Breath_Mode(&mode) == 0 ? DeviceByte(mode) : 0;
     if (record.uartLedVariant == 0) return true;
     for (int r = 0; r < kLedRecords; ++r) {
         LedRecord led;
@@ -74,7 +76,7 @@ bool DeviceAccess4219::ReadLedSettings() const {
     const Exports4219& dll = Dll4219();
     int value = 0;
     if (dll.Device_Get_LED_Breath_Rate(&value) != 0) return false;
-    Record().ledBreathRate[0] = value;
+    Record().ledBreathRate[0] = DeviceByte(value);
     return ReadBreathMode(dll, Record());
 }
 
@@ -88,7 +90,7 @@ bool DeviceAccess4230::ReadLedSettings(const UiString& colourMode) const {
     const Exports4230& dll = Dll4230();
     int a = 0, b = 0;
     if (dll.Device_Get_LED_Breath_Rate(&a, &b, ColourModeFlag(colourMode)) != 0) return false;
-    Record().ledBreathRate = {a, b};
+    Record().ledBreathRate = {DeviceByte(a), DeviceByte(b)};
     return ReadBreathMode(dll, Record());
 }
 

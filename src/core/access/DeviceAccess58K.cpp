@@ -5,7 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/access/DeviceValues.h"
 #include "core/access/MacroNameBytes.h"
+
+namespace {
+constexpr int kStages = static_cast<int>(kDpiLevels);
+}  // namespace
 
 bool DeviceAccess58KFamily::ReadButtonTables(int profile, int count) const {
     auto& table = chip_.record.buttonTables[profile == 0 ? 0 : 1];
@@ -39,14 +44,18 @@ bool DeviceAccess58KFamily::WriteButtonTables(int count) const {
 bool DeviceAccess58KFamily::ReadCpiTable() const {
     DeviceSettings58K& record = chip_.record;
     const ChipExports58K& dll = Exports();
-    bool ok = dll.Device_Get_CPI_Step(&record.cpiStep) == 0;
-    ok = dll.Device_Get_Current_CPI(&record.currentCpi) == 0 && ok;
+    int step = 0, current = 0;
+    bool ok = dll.Device_Get_CPI_Step(&step) == 0;
+    if (ok) record.cpiStep = DeviceIndex(step, 1, kStages, kNoDeviceLevel);
+    const bool currentRead = dll.Device_Get_Current_CPI(&current) == 0;
+    if (currentRead) record.currentCpi = DeviceIndex(current, 0, chip_.maxCurrentCpi, kNoDeviceIndex);
+    ok = currentRead && ok;
     record.dpiLevels.clear();
-    for (int level = 0; level < static_cast<int>(kDpiLevels); ++level) {
+    for (int level = 0; level < kStages; ++level) {
         int value = 0, red = 0, green = 0, blue = 0;
         if (dll.Device_Get_CPI_Value(&value, level) != 0 || dll.Device_Get_CPI_RGB(&red, &green, &blue, level + 1) != 0)
             return false;
-        record.dpiLevels.push_back({red, green, blue, value});
+        record.dpiLevels.push_back({DeviceByte(red), DeviceByte(green), DeviceByte(blue), DeviceWord(value)});
     }
     return ok;
 }
@@ -54,9 +63,12 @@ bool DeviceAccess58KFamily::ReadCpiTable() const {
 bool DeviceAccess58KFamily::WriteCpiTable() const {
     const DeviceSettings58K& record = chip_.record;
     const ChipExports58K& dll = Exports();
-    bool ok = dll.Device_Set_CPI_Step(record.cpiStep) == 0;
-    ok = dll.Device_Set_Current_CPI(chip_.stageToSend()) == 0 && ok;
-    for (int level = 0; level < static_cast<int>(kDpiLevels); ++level) {
+    // A stage count or stage the device did not give is left as the device has it.
+    bool ok = true;
+    if (InDeviceRange(record.cpiStep, 1, kStages)) ok = dll.Device_Set_CPI_Step(record.cpiStep) == 0;
+    const int stage = chip_.stageToSend();
+    if (InDeviceRange(stage, 0, chip_.maxCurrentCpi)) ok = dll.Device_Set_Current_CPI(stage) == 0 && ok;
+    for (int level = 0; level < kStages; ++level) {
         const DpiLevel* e = ElementAt(record.dpiLevels, level);
         if (!e || dll.Device_Set_CPI_Value(e->dpi, level) != 0 ||
             dll.Device_Set_CPI_RGB(e->red, e->green, e->blue, level + 1) != 0)
@@ -68,9 +80,9 @@ bool DeviceAccess58KFamily::WriteCpiTable() const {
 bool DeviceAccess58KFamily::ReadFireSettings() const {
     int count = 0, time = 0;
     const bool countRead = Exports().Device_Get_Fire_Count(&count) == 0;
-    if (countRead) chip_.record.fireCount = count;
+    if (countRead) chip_.record.fireCount = DeviceByte(count);
     const bool timeRead = Exports().Device_Get_Fire_Time(&time) == 0;
-    if (timeRead) chip_.record.fireTime = time;
+    if (timeRead) chip_.record.fireTime = DeviceByte(time);
     return countRead && timeRead;
 }
 
@@ -79,9 +91,17 @@ bool DeviceAccess58KFamily::WriteFireSettings() const {
     return Exports().Device_Set_Fire_Time(chip_.record.fireTime) == 0 && ok;
 }
 
-bool DeviceAccess58KFamily::ReadKeyMode() const { return Exports().Device_Get_Key_Mode(&chip_.record.keyMode) == 0; }
+bool DeviceAccess58KFamily::ReadKeyMode() const {
+    int profile = 0;
+    if (Exports().Device_Get_Key_Mode(&profile) != 0) return false;
+    chip_.record.keyMode = DeviceIndex(profile, 0, 1, kNoDeviceIndex);
+    return true;
+}
 
-bool DeviceAccess58KFamily::WriteKeyMode() const { return Exports().Device_Set_Key_Mode(chip_.record.keyMode) == 0; }
+bool DeviceAccess58KFamily::WriteKeyMode() const {
+    const int profile = chip_.record.keyMode;
+    return InDeviceRange(profile, 0, 1) && Exports().Device_Set_Key_Mode(profile) == 0;
+}
 
 bool DeviceAccess58KFamily::FetchMacroSlot(int address) const {
     auto& map = chip_.record.deviceMacroMap;

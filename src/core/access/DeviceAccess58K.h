@@ -5,7 +5,8 @@
 //
 // Profiles go to the library as 0 or 1, buttons and DPI value levels 0-based, DPI colour levels
 // 1-based. Reads whose outputs the library writes straight into the record take them only where
-// the library reported success.
+// the library reported success. Every value a read takes from the device is kept inside the range
+// of its device field (stage count 1 to 7, profile 0 or 1, bytes 0 to 255, the Y axis -128 to 127).
 #include <cstddef>
 
 #include "core/data/DeviceSettings.h"
@@ -18,6 +19,7 @@ struct Access58KChip {
     std::size_t macroReadBytes;  // data buffer of a macro read: 256, driver mode 2016
     std::size_t macroSendBytes;  // data buffer of a macro write: 224, driver mode 2016
     bool macroLengthByte;        // byte 1 of a macro is its length (58K); else all bytes are kept
+    int maxCurrentCpi;           // largest current stage read: 6, driver mode its whole byte 255
     int (*stageToSend)();        // the current stage a DPI table write sends
 };
 

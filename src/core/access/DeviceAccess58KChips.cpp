@@ -1,6 +1,9 @@
 // The 58K and its driver mode: their descriptors and the wrappers only one of them has.
 #include "core/access/DeviceAccess58K.h"
 
+#include <algorithm>
+
+#include "core/access/DeviceValues.h"
 #include "core/data/DriverTempData.h"
 #include "core/device/DLLFunctionManager.h"
 
@@ -10,13 +13,14 @@ const Exports58K& Dll58K() { return DLLFunctionManager::GetInstance()->Chip58K()
 const Exports58KDriver& Dll58KDriver() { return DLLFunctionManager::GetInstance()->Chip58KDriver(); }
 
 const Access58KChip kAccess58K{DeviceSettings_58K, []() -> const ChipExports58K& { return Dll58K(); }, 256, 224,
-                               true, [] { return DeviceSettings_58K.currentCpi; }};
+                               true, 6, [] { return DeviceSettings_58K.currentCpi; }};
 // The driver mode sends its stage from the driver-mode bytes, not from the stage it read.
 const Access58KChip kAccess58KDriver{DeviceSettings_58K_Driver,
                                      []() -> const ChipExports58K& { return Dll58KDriver(); },
                                      2016,
                                      2016,
                                      false,
+                                     0xFF,
                                      [] { return static_cast<int>(DriverTempData[0]); }};
 
 }  // namespace
@@ -34,6 +38,8 @@ bool DeviceAccess58K::ReadFireBlock(int index) const {
     ok = dll.Device_Get_Fire_YAxis(index, &block.yAxis) == 0 && ok;
     ok = dll.Device_Get_Fire_Buffer(index, block.fireBuffer.data(), static_cast<int>(block.fireBuffer.size())) == 0 &&
          ok;
+    for (int& component : c) component = DeviceByte(component);
+    block.yAxis = std::clamp(block.yAxis, -128, 127);
     Record().fireBlocks.push_back(block);
     return ok;
 }
@@ -56,7 +62,9 @@ bool DeviceAccess58K::ReadLedSettings() const {
     ok = dll.Device_Get_MCULED_Control(&g[1]) == 0 && ok;
     ok = dll.Device_Get_MCULED_Current_Mode(&g[2]) == 0 && ok;
     ok = dll.Device_Get_MCULED_Current_Step(&g[3]) == 0 && ok;
-    return dll.Device_Get_LedSpecialKeys(&g[4], &g[5], &g[6], &g[7]) == 0 && ok;
+    ok = dll.Device_Get_LedSpecialKeys(&g[4], &g[5], &g[6], &g[7]) == 0 && ok;
+    for (int& value : g) value = DeviceByte(value);
+    return ok;
 }
 
 bool DeviceAccess58K::WriteLedSettings() const {
@@ -74,7 +82,9 @@ bool DeviceAccess58K::ReadKeyPressTypes() const {
     auto& t = Record().keyPressTypes;
     bool ok = dll.Device_Get_MiddleKey_Press_Type(&t[0]) == 0;
     ok = dll.Device_Get_CPIKey_Press_Type(&t[1]) == 0 && ok;
-    return dll.Device_Get_GunKey_Press_Type(&t[2]) == 0 && ok;
+    ok = dll.Device_Get_GunKey_Press_Type(&t[2]) == 0 && ok;
+    for (int& type : t) type = DeviceByte(type);
+    return ok;
 }
 
 bool DeviceAccess58K::WriteKeyPressTypes() const {

@@ -138,6 +138,8 @@ bool PlaceDeviceMacro(const MacroArea& area, const MacroEntryPtr& entry, int& ad
         address = entry->deviceIndex;
         placed = true;
     }
+    // Its old address may belong to another macro after the re-pack: keep none.
+    if (!placed) entry->deviceIndex = kNoAddress;
     repack.Repoint(kNoAddress);
     repack.WriteAll();
     return placed;

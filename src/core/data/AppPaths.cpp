@@ -9,15 +9,18 @@ namespace {
 
 constexpr wchar_t kMacroFolderName[] = L"Vasqorn_MacroBin";
 
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// "...\Temp\" as a whole folder name: "C:\MyTemp\" is not one.
 bool EndsWithTempFolder(const UiString& path) {
     constexpr std::wstring_view kTemp = L"Temp\\";
-    return path.size() > kTemp.size() &&
+    return path.size() > kTemp.size() && IsSeparator(path[path.size() - kTemp.size() - 1]) &&
            UiEqualsNoCase(std::wstring_view(path).substr(path.size() - kTemp.size()), kTemp);
 }
 
 // "C:\a\b\" or "C:\a\b" -> "C:\a\"; a root such as "C:\" stays itself.
 UiString ParentFolder(UiString path) {
-    while (path.size() > 3 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+    while (path.size() > 3 && IsSeparator(path.back())) path.pop_back();
     const auto cut = path.find_last_of(L"\\/");
     if (cut == UiString::npos) return {};
     if (path.size() <= 3) return path;  // already a root

@@ -107,6 +107,18 @@ void ListHexFiles(const UiString& folder, std::vector<UiString>& names) {
     FindClose(search);
 }
 
-bool CopyFileIfAbsent(const UiString& source, const UiString& target) {
-    return CopyFileW(source.c_str(), target.c_str(), TRUE) != 0;
+bool CopyFolderWhole(const UiString& source, const std::vector<UiString>& names, const UiString& target) {
+    const UiString staging = target + L".new~";
+    // What an earlier copy left there goes first.
+    std::vector<UiString> leftovers;
+    ListHexFiles(staging, leftovers);
+    for (const UiString& name : leftovers) DeleteFileW((staging + L"\\" + name).c_str());
+    if (!EnsureDirectory(staging)) return false;
+    for (const UiString& name : names) {
+        if (!CopyFileW((source + L"\\" + name).c_str(), (staging + L"\\" + name).c_str(), FALSE)) {
+            UiTrace(L"seed file not copied, the library is seeded again next time: " + name);
+            return false;
+        }
+    }
+    return MoveFileExW(staging.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
 }

@@ -24,5 +24,8 @@ bool CreateDirectoryTree(const UiString& path);
 std::optional<std::size_t> FindLastChar(const UiString& text, wchar_t character);
 // Appends the names (no folder) of the folder's "*.hex" entries in enumeration order.
 void ListHexFiles(const UiString& folder, std::vector<UiString>& names);
-// Copies a file unless the target exists; false when nothing was copied.
-bool CopyFileIfAbsent(const UiString& source, const UiString& target);
+// Makes the folder `target` (absent so far) a copy of the named files of `source`, whole or not
+// at all: the files go into a folder beside it, which is renamed to `target` once every file is
+// there. A copy cut short leaves no `target`, so the next call copies every file again. False
+// when `target` was not made.
+bool CopyFolderWhole(const UiString& source, const std::vector<UiString>& names, const UiString& target);

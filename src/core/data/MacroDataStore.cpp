@@ -38,14 +38,12 @@ void MacroDataStore::LoadMacroFolder(MacroChip chip, const UiString& folderName)
         for (const auto& name : names) LoadMacroFolderFile(chip, library + L"\\" + name, name);
         return;
     }
-    // First run: the user's library starts as a copy of the folders shipped with the program.
+    // First run: the user's library starts as a copy of the folders shipped with the program,
+    // made whole or not at all. Once it exists it is the user's: a file deleted there stays gone.
     const UiString seed = CPaintManagerUI::InstancePath() + folderName;
     ListHexFiles(seed, names);
-    EnsureDirectory(library);
-    for (const auto& name : names) {
-        CopyFileIfAbsent(seed + L"\\" + name, library + L"\\" + name);
-        LoadMacroFolderFile(chip, seed + L"\\" + name, name);
-    }
+    CopyFolderWhole(seed, names, library);
+    for (const auto& name : names) LoadMacroFolderFile(chip, seed + L"\\" + name, name);
 }
 
 bool MacroDataStore::LoadKeyboardMacros(const UiString& nameOrPath, bool fullPath) {

@@ -16,8 +16,9 @@ DeviceLibrary::~DeviceLibrary() { DeleteCriticalSection(&lock_); }
 void DeviceLibrary::Register(ExportSlot& slot) { exports_.push_back(&slot); }
 
 void DeviceLibrary::Load(const std::wstring& folder) {
-    // By full path only, so no copy in the current folder or on the search path is picked up.
-    module_ = LoadLibraryW((folder + fileName_).c_str());
+    // By full path only, so no copy in the current folder or on the search path is picked up:
+    // without a program folder nothing is loaded.
+    module_ = !folder.empty() ? LoadLibraryW((folder + fileName_).c_str()) : nullptr;
 }
 
 void DeviceLibrary::BindExports() {

@@ -38,8 +38,8 @@ public:
     DeviceLibrary(const DeviceLibrary&) = delete;
     DeviceLibrary& operator=(const DeviceLibrary&) = delete;
 
-    // Loads the library by full path from `folder` (trailing backslash). A missing library leaves
-    // the module none. Modules are never unloaded.
+    // Loads the library by full path from `folder` (trailing backslash). A missing library, or no
+    // folder at all (never a load by bare name), leaves the module none. Modules are never unloaded.
     void Load(const std::wstring& folder);
     // Looks every registered export up by its exact name; a missing one stays empty.
     void BindExports();

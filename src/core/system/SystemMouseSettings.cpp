@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 SystemMouseSettingsRecord SystemMouseSettings;
@@ -12,6 +13,10 @@ namespace {
 
 const wchar_t kMouseKey[] = L"Control Panel\\Mouse";
 const wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+constexpr int kPageScrollLines = -1;
+
+// Lines per notch: -1 (a page) passes through, any other value below one line is one line.
+int BoundWheelLines(int lines) { return lines == kPageScrollLines || lines >= 1 ? lines : 1; }
 
 }  // namespace
 
@@ -61,9 +66,9 @@ void ReadSystemMouseSettings() {
     if (!desktop) return;
     if (auto text = ReadRegistryText(desktop->get(), L"WheelScrollLines")) {
         const int lines = _wtoi(text->c_str());
-        s.wheelLines = lines == 0 ? 3 : lines;
+        s.wheelLines = BoundWheelLines(lines == 0 ? 3 : lines);
     }
-    s.pageScrollFlag = s.wheelLines == -1 ? 1 : 0;
+    s.pageScrollFlag = s.wheelLines == kPageScrollLines ? 1 : 0;
 }
 
 void ApplySystemMouseSettings() {
@@ -72,6 +77,8 @@ void ApplySystemMouseSettings() {
     const int speed = PointerSpeedForLevel(s.pointerSpeedLevel);
     const int doubleClick = DoubleClickTimeForLevel(s.doubleClickLevel);
     const std::wstring speedText = std::to_wstring(speed);
+    // A page per notch comes from the flag only: a stray -1 in the lines is one line too.
+    const int wheelLines = std::max(1, s.wheelLines);
 
     if (auto key = OpenRegistryKey(kMouseKey, KEY_SET_VALUE)) {
         WriteRegistryText(key->get(), L"MouseSpeed", precision ? L"1" : L"0");
@@ -82,7 +89,7 @@ void ApplySystemMouseSettings() {
     }
     if (auto key = OpenRegistryKey(kDesktopKey, KEY_SET_VALUE)) {
         WriteRegistryText(key->get(), L"WheelScrollLines",
-                          s.pageScrollFlag ? std::wstring(L"-1") : std::to_wstring(s.wheelLines));
+                          s.pageScrollFlag ? std::wstring(L"-1") : std::to_wstring(wheelLines));
     }
 
     // The speed travels in pvParam; Wine reads it from uiParam, which Windows ignores, so both carry it.
@@ -91,7 +98,7 @@ void ApplySystemMouseSettings() {
     int mouse[3] = {precision ? 6 : 0, precision ? 10 : 0, precision ? 1 : 0};
     SystemParametersInfoW(SPI_SETMOUSE, 0, mouse, SPIF_SENDCHANGE);
     SystemParametersInfoW(SPI_SETDOUBLECLICKTIME, static_cast<UINT>(doubleClick), nullptr, SPIF_SENDCHANGE);
-    const UINT lines = s.pageScrollFlag ? WHEEL_PAGESCROLL : static_cast<UINT>(s.wheelLines);
+    const UINT lines = s.pageScrollFlag ? WHEEL_PAGESCROLL : static_cast<UINT>(wheelLines);
     SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, SPIF_UPDATEINIFILE);
 }
 

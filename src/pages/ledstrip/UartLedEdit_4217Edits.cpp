@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "core/access/DeviceAccess421x.h"
+#include "core/color/ColorPicker.h"
 #include "core/data/DeviceSettings.h"
 #include "core/device/DLLFunctionManager.h"
 #include "core/shell/HiddenConfig.h"
-#include "pages/color/ColorPicker.h"
 #include "pages/ledstrip/LedRecordBits.h"
 #include "pages/ledstrip/UartLedEdit_4217.h"
 

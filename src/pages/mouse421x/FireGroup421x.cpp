@@ -18,7 +18,7 @@ void FireGroup421x::Refresh(const PageControls421x& page) const {
     for (int n = 1; n <= kFireKeys; ++n) {
         const FireKeySetting& key = record.fireKeys[static_cast<std::size_t>(n - 1)];
         if (auto* box = page.As<CCheckBoxUI>(L"CheckBoxUI", kContinue, n)) box->PutChecked(key.continueFlag != 0, false);
-        if (CControlUI* count = page.Find(kCount, n)) count->PutText(std::to_wstring(key.fireCount + 1));
+        if (CControlUI* count = page.Find(kCount, n)) count->PutText(std::to_wstring(ShownFireCount(key.fireCount)));
         if (CControlUI* time = page.Find(kTime, n)) time->PutText(std::to_wstring(key.fireTime));
     }
 }

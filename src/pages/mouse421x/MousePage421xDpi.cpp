@@ -1,8 +1,8 @@
 // Profiles (key modes), DPI levels with their colours, and the report rate.
 #include "pages/mouse421x/MousePage421x.h"
 
+#include "core/color/ColorPicker.h"
 #include "core/shell/MainFrame.h"
-#include "pages/color/ColorPicker.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 
 namespace {

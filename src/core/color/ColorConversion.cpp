@@ -1,4 +1,4 @@
-#include "pages/color/ColorConversion.h"
+#include "core/color/ColorConversion.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "pages/color/ColorPicker.h"
+#include "core/color/ColorPicker.h"
 
 #include <algorithm>
 #include <cwchar>
 #include <string>
 #include <utility>
 
-#include "pages/color/ColorConversion.h"
+#include "core/color/ColorConversion.h"
 
 namespace {
 
