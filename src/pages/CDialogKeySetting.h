@@ -13,6 +13,7 @@
 
 #include "core/data/MacroEntry.h"
 #include "pages/DevicePage.h"
+#include "pages/keyboard/KeyButtonImages.h"
 
 class CDialogKeySetting final : public DevicePage, public IDialogBuilderCallback {
 public:
@@ -25,9 +26,6 @@ public:
     // Sends both profiles, the profile index, the macro slots and both LED records, then has the
     // keyboard reload; true when the keyboard took all of it. Write worker.
     bool WriteAllToDevice();
-
-    // The number of key buttons of the layout (the keys of the key tables).
-    int KeyButtonCount() const { return keyButtonCount_; }
 
 protected:
     void InitialisationHook() override;
@@ -62,7 +60,7 @@ private:
     }
     void PostToPage(std::function<void()> action);
 
-    int keyButtonCount_ = 0;
+    KeyButtonImages keyImages_;
     // One device conversation at a time: the load, the write-all and the image transfers.
     std::mutex deviceLock_;
     // Closures posted from the workers run only while the page lives.

@@ -8,6 +8,7 @@
 #include "EditorHarness.h"
 #include "core/data/DeviceSettings.h"
 #include "core/data/KeyboardDefaults.h"
+#include "core/data/MacroChips.h"
 #include "pages/CDialogKeySetting.h"
 #include "support/TestSupport.h"
 
@@ -76,6 +77,13 @@ TEST_F(KeyboardPageTest, LoadShowsBothProfilesAsTheKeyboardHoldsThem) {
         EXPECT_EQ(device[static_cast<std::size_t>(Keys(0) + k)], KeyMap1.at(KeyName(k)).currentValue);
         EXPECT_EQ(device[static_cast<std::size_t>(Keys(1) + k)], KeyMap2.at(KeyName(k)).currentValue);
     }
+    // A first start finds the keyboard macros shipped in the program folder.
+    ASSERT_EQ(3u, KeyboardMacroList.size());
+    EXPECT_EQ(L"Copy", KeyboardMacroList[0]->name);
+    EXPECT_EQ(L"Jump", KeyboardMacroList[2]->name);
+    EXPECT_EQ((std::vector<std::uint8_t>{0x81, 0x81, 0x81, 0x06, 0x04, 0x00, 0x30}),
+              std::vector<std::uint8_t>(KeyboardMacroList[0]->bytes.begin(), KeyboardMacroList[0]->bytes.begin() + 7))
+        << "left Ctrl and C pressed, 48 ms";
     auto* profile1 = FindAs<COptionUI>(L"profile1", L"OptionUI");
     ASSERT_TRUE(profile1);
     EXPECT_TRUE(profile1->FetchSelected()) << "the page opens on the keyboard's own profile";

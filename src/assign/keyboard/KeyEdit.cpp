@@ -105,10 +105,13 @@ ModifierBoxes KeyEdit::Boxes() {
 }
 
 void KeyEdit::ShowPanels(bool key, bool macro, bool multimedia) {
-    for (const wchar_t* name : {L"result_key_value", L"ctrl_check", L"alt_check", L"shift_check", L"win_check"})
-        if (CControlUI* control = Manager().LookupControlByName(name)) control->PutVisible(key);
-    if (CControlUI* list = Manager().LookupControlByName(L"result_macro_value")) list->PutVisible(macro);
-    if (CControlUI* combo = Manager().LookupControlByName(L"result_mulitmedia_value")) combo->PutVisible(multimedia);
+    const std::pair<const wchar_t*, bool> panels[] = {
+        {L"result_key_value", key},   {L"check_layout", key},         {L"ctrl_check", key},
+        {L"alt_check", key},          {L"shift_check", key},          {L"win_check", key},
+        {L"result_macro_value", macro}, {L"result_mulitmedia_value", multimedia}, {L"multimedia_layout", multimedia},
+    };
+    for (const auto& [name, shown] : panels)
+        if (CControlUI* control = Manager().LookupControlByName(name)) control->PutVisible(shown);
 }
 
 void KeyEdit::ChooseFnRecord(int index) {

@@ -5,26 +5,12 @@
 
 #include "assign/keyboard/KeyEdit.h"
 #include "core/data/DeviceSettings.h"
-#include "core/data/KeyboardDefaults.h"
 #include "core/data/MacroDataStore.h"
 #include "core/shell/MainFrame.h"
 #include "core/shell/WarrningMessage.h"
+#include "pages/keyboard/KeyButtonImages.h"
 
 namespace {
-
-constexpr std::uint32_t kSpacebarCode = 44;
-
-UiString KeyImage(bool spacebar, bool changed) {
-    UiString file = changed ? L"Image\\key_change" : L"Image\\key_normal";
-    if (spacebar) file += L"_Spacebar";
-    return L"file='" + file + L".png' corner='8,8,8,8'";
-}
-
-// The image that shows whether the key does what it did from the factory.
-UiString KeyImageOf(const KeyRecord& record) {
-    if (record.currentValue == kSpacebarCode) return KeyImage(true, record.defaultCode != kSpacebarCode);
-    return KeyImage(false, record.currentValue != record.defaultCode);
-}
 
 KeyboardLedData& CurrentLedRecord() { return KeyboardLedData_832[CurrentProfile_832 == 1 ? 1 : 0]; }
 
@@ -54,11 +40,11 @@ void CDialogKeySetting::InitialisationHook() {
     CControlUI* root = builder.Build(L"XML\\KeyboardPage.xml", nullptr, this, FetchManager());
     if (!root) return;
     AppendItem(root);
-    if (auto* keys = ControlAs<CContainerUI>(L"key_button_container", L"ContainerUI"))
-        keyButtonCount_ = keys->ItemCount();
+    if (auto* keys = ControlAs<CContainerUI>(L"key_button_container", L"ContainerUI")) keyImages_.Take(*keys);
+    const int keyButtonCount = keyImages_.Count();
     MacroDataStore& store = MacroDataStore::GetInstance();
-    store.LoadKeyboardDefaults(keyButtonCount_);
-    store.LoadKeyboardDefaults2(keyButtonCount_);
+    store.LoadKeyboardDefaults(keyButtonCount);
+    store.LoadKeyboardDefaults2(keyButtonCount);
     store.LoadKeyboardFnDefaults();
     store.LoadKeyboardMacros(kKeyboardMacroFile, false);
     RefreshPage();
@@ -79,13 +65,7 @@ void CDialogKeySetting::RefreshPage() {
 }
 
 void CDialogKeySetting::RefreshKeyImages() {
-    const KeyTable& keys = CurrentKeyMap();
-    for (int k = 0; k < keyButtonCount_; ++k) {
-        const UiString name = KeyTableName(static_cast<std::size_t>(k));
-        const auto record = keys.find(name);
-        auto* button = ControlAs<CButtonUI>(name, L"ButtonUI");
-        if (record != keys.end() && button) button->PutNormalImage(KeyImageOf(record->second));
-    }
+    keyImages_.Show(CurrentKeyMap());
 }
 
 void CDialogKeySetting::ShowLedSettings() {
@@ -126,10 +106,11 @@ void CDialogKeySetting::ShowMessage(const wchar_t* textId) {
 
 void CDialogKeySetting::OnClick(const UiString& name) {
     KeyTable& keys = CurrentKeyMap();
+    // While a worker reads or writes the keyboard the key tables are its own.
     if (const auto record = keys.find(name); record != keys.end()) {
-        EditKey(&record->second);
+        if (!owner_.IsBusy()) EditKey(&record->second);
     } else if (UiEqualsNoCase(name, L"FN_Setting")) {
-        EditFnKey();
+        if (!owner_.IsBusy()) EditFnKey();
     } else if (UiEqualsNoCase(name, L"macro_manager")) {
         OpenMacroManager();
     } else if (UiEqualsNoCase(name, L"write_data_832")) {

@@ -17,8 +17,8 @@ from page421x_groups import BUTTON, CHECK, title  # noqa: E402
 QUARTER = 11   # pixels per quarter of a key width
 GAP = 4        # between two key caps
 KEY_LINE = re.compile(r'^KEY\((0x[0-9A-Fa-f]+),\s*"((?:[^"\\]|\\.)*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\)\s*$')
-KEY_IMAGES = ("normalimage=\"file='Image\\key_normal.png' corner='8,8,8,8'\" "
-              "textcolor=\"%s\" hottextcolor=\"#FFFFFFFF\" pushedtextcolor=\"%s\" font=\"3\"" % (TEXT, ACCENT))
+KEY_STYLE = ('textcolor="%s" hottextcolor="#FFFFFFFF" pushedtextcolor="%s" font="3"' % (TEXT, ACCENT))
+SPACEBAR = 0x2C
 LED_TYPES = ['Off', 'Steady', 'Breathing', 'Wave', 'Ripple', 'Reactive', 'Rainbow', 'Starlight']
 PRIMARY = ("textcolor=\"#FF0B1218\" hottextcolor=\"#FF0B1218\" pushedtextcolor=\"#FF0B1218\" font=\"1\" "
            "normalimage=\"file='Image\\btn_primary_normal.png' corner='9,9,9,9'\" "
@@ -46,8 +46,10 @@ def key_buttons(keys):
     for k, (code, label, top, left, width, height) in enumerate(keys):
         l, t = left * QUARTER, top * QUARTER
         r, b = (left + width) * QUARTER - GAP, (top + height) * QUARTER - GAP
-        out.append('            <Button name="KB_%02X" float="true" pos="%d,%d,%d,%d" text=%s userdata="%d" %s/>'
-                   % (k, l, t, r, b, quoteattr(label), code, KEY_IMAGES))
+        cap = 'key_normal_Spacebar' if code == SPACEBAR else 'key_normal'
+        out.append('            <Button name="KB_%02X" float="true" pos="%d,%d,%d,%d" text=%s userdata="%d" '
+                   'normalimage="file=\'Image\\%s.png\' corner=\'8,8,8,8\'" %s/>'
+                   % (k, l, t, r, b, quoteattr(label), code, cap, KEY_STYLE))
     return out
 
 
