@@ -233,3 +233,58 @@ TEST_F(KeyCaptureTest, SendInputKeysMakeKeysAndChords) {
 
 }  // namespace
 }  // namespace Keyboard
+
+namespace Keyboard {
+namespace {
+
+TEST_F(KeyCaptureTest, MacroChoicesWithoutASlotOrAMacroChangeNothing) {
+    // Six keys hold six different macros: every slot is taken.
+    for (int m = 0; m < 6; ++m) {
+        KeyRecord& key = KeyMap1[KeyTableName(static_cast<std::size_t>(0x10 + m))] = MakeDefaultKeyRecord(0x20);
+        key.kind = KeyKind::Macro;
+        key.macro = Macro(L"m", static_cast<BYTE>(m));
+        key.currentValue = static_cast<std::uint32_t>(0xC0 + m);
+        DeviceMacroList_832.push_back(key.macro);
+    }
+    KeyboardMacroList = {DeviceMacroList_832[2], Macro(L"seventh", 7)};
+    KeyRecord& record = KeyMap1.at(L"KB_00");
+
+    struct Case {
+        const char* what;
+        int row;
+        bool listEmptiedMeanwhile;
+        std::uint32_t value;  // what the key holds afterwards
+        bool told;
+    };
+    const Case cases[] = {
+        {"a seventh macro finds no slot", 1, false, 0x04, true},
+        {"the list shrank while the editor was open", 1, true, 0x04, false},
+        // It is KB_12's macro; KB_00 comes first in key order, so the rebuild gives both slot 0.
+        {"a macro already in a slot shares it", 0, false, 0xC0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MacroList list = KeyboardMacroList;
+        bool told = false;
+        UiTest::OnWindowShown(L"MessageBox", [&told](HWND box) {
+            told = true;
+            UiTest::Click(UiTest::Find(box, L"btn_ok"));
+        });
+        KeyEdit editor(owner, &record);
+        RunEditor(editor, L"KeyEdit", [&](HWND window) {
+            EXPECT_TRUE(ClickNamed(window, L"macro_setting"));
+            EXPECT_TRUE(PickRow(window, L"result_macro_value", c.row));
+            if (c.listEmptiedMeanwhile) KeyboardMacroList.clear();
+            ClickNamed(window, L"btn_ok");
+        });
+        EXPECT_EQ(c.value, record.currentValue);
+        EXPECT_EQ(c.told, told);
+        EXPECT_EQ(6u, DeviceMacroList_832.size());
+        EXPECT_EQ(KeyMap1.at(L"KB_12").macro == record.macro, KeyMap1.at(L"KB_12").currentValue == record.currentValue);
+        KeyboardMacroList = list;
+        UiTest::PumpPending(20);
+    }
+}
+
+}  // namespace
+}  // namespace Keyboard
