@@ -145,6 +145,15 @@ TEST_F(KeyboardPageTest, LedSettingsShowSilentlyAndWriteWithEverything) {
     EXPECT_TRUE(FindAs<CCheckBoxUI>(L"led_sync", L"CheckBoxUI")->FetchChecked()) << "profile 1, synchronised";
 }
 
+TEST_F(KeyboardPageTest, AProfileIndexOutsideZeroAndOneIsNotTaken) {
+    PatchDevice({{kProfileIndex, 7}});
+    CurrentProfile_832 = 1;
+    Start();
+    EXPECT_EQ(1, CurrentProfile_832);
+    EXPECT_TRUE(FindAs<COptionUI>(L"profile1", L"OptionUI")->FetchSelected());
+    EXPECT_TRUE(WriteAndWait([](const auto& image) { return image[kProfileIndex] == 1; }));
+}
+
 TEST_F(KeyboardPageTest, AKeyboardThatDoesNotOpenLeavesThePageDisabled) {
     ShellHarness::SimSetPresent(L"832", 0);
     Start(false);
