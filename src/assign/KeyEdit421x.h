@@ -10,6 +10,7 @@
 // The editor edits a copy of the button entry and stores it back into its table on OK and Reset,
 // only while the table still holds a button of that index (a re-plug reloads the tables).
 #include "assign/ButtonApply421x.h"
+#include "core/input/RawInputDispatcher.h"
 #include "toolkit/UiToolkit.h"
 
 class KeyEdit421x : public WindowImplBase, private RawInputReceiver {
