@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../data/DataDirFixture.h"
+#include "DirectoryTree.h"
 #include "core/data/FileUtil.h"
 #include "core/data/MacroDataStore.h"
 #include "library/model/FolderNames.h"
@@ -26,24 +27,6 @@ std::string Record4217(const std::wstring& name, std::initializer_list<int> data
     return out;
 }
 
-// Every entry below a folder, with the bytes of every file: the whole tree as it stands on disk.
-void Snapshot(const std::wstring& folder, const std::wstring& prefix, std::map<std::wstring, std::string>& out) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..") continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            out[prefix + name + L"\\"] = "";
-            Snapshot(folder + name + L"\\", prefix + name + L"\\", out);
-        } else {
-            out[prefix + name] = TestSupport::ReadFileBytes(folder + name);
-        }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
 class LibraryModelTest : public DataDirFixture {
 protected:
     void SetUp() override {
@@ -59,9 +42,7 @@ protected:
     // Loads the library folder as a start of the program does.
     void Load() const { MacroDataStore::GetInstance().LoadMacroFolder_4217(L"MacroMouse4217Data"); }
     std::map<std::wstring, std::string> Tree() const {
-        std::map<std::wstring, std::string> out;
-        Snapshot(Scratch(), L"", out);
-        return out;
+        return LibraryTests::DirectoryTree(Scratch());
     }
 
     MacroLibrary library{MacroChip::Mouse4217};

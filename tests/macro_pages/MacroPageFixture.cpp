@@ -66,7 +66,7 @@ void MacroPageTest::Open(const PageCase& page) {
     page_ = page;
     // Every test starts from the shipped store.
     DeleteFileW(StorePath().c_str());
-    Start(page.chip);
+    Start(page.chip, Pages421x::SkinWithMacroPage(page.chip.suffix, "File"));
     ASSERT_TRUE(Click(L"macro_manager_@"));
     ASSERT_TRUE(WaitPage([this] { return NameList() && NameList()->FetchVisible(); }));
     UiTest::PumpPending(50);

@@ -1,5 +1,7 @@
 #include "ChipPageFixture.h"
 
+#include "../shell/SkinBuilder.h"
+
 #include "core/data/DeviceSettings.h"
 #include "core/data/DeviceRecordNames.h"
 #include "pages/mouse421x/PageLayoutValues.h"
@@ -14,9 +16,16 @@ void ChipPageTest::SetUp() {
     DeviceResetPending_4217 = 0;
 }
 
-void ChipPageTest::Start(const ChipCase& chip) {
+std::wstring SkinWithMacroPage(const wchar_t* suffix, const char* kind) {
+    const std::string chip = Narrow(suffix), other = std::string(kind) == "File" ? "Folder" : "File";
+    return ProgramSkinWith(L"MousePage_" + std::wstring(suffix) + L".xml", "MacroSetting" + other + "Page_" + chip,
+                           "MacroSetting" + std::string(kind) + "Page_" + chip);
+}
+
+void ChipPageTest::Start(const ChipCase& chip, const std::wstring& skin) {
     chip_ = chip;
-    frame_ = std::make_unique<ShellHarness::RunningFrame>();
+    skin_ = skin;
+    frame_ = std::make_unique<ShellHarness::RunningFrame>(skin);
     ASSERT_TRUE(frame_->Window());
     ASSERT_TRUE(frame_->WaitIdle());
     auto* tabs = static_cast<CTabLayoutUI*>(UiTest::Find(Window(), L"tab_switch")->AsInterface(L"TabLayoutUI"));

@@ -27,6 +27,10 @@ inline const ChipCase kChip4217{L"4217", 3}, kChip4219{L"4219", 4}, kChip4230{L"
 
 std::string Narrow(const std::wstring& text);
 
+// A skin whose page of the chip holds its macro page of the kind ("File" or "Folder"), whichever one
+// the program's layout holds.
+std::wstring SkinWithMacroPage(const wchar_t* suffix, const char* kind);
+
 using ShellHarness::FileDialogAnswer;
 
 class ChipPageTest : public ::testing::Test {
@@ -34,11 +38,12 @@ protected:
     void SetUp() override;
     void TearDown() override { frame_.reset(); }
 
-    // Starts the main window and shows the chip's page once it is loaded.
-    void Start(const ChipCase& chip);
+    // Starts the main window and shows the chip's page once it is loaded; with a skin folder, over
+    // that skin instead of the program's (kept for restarts).
+    void Start(const ChipCase& chip, const std::wstring& skin = L"");
     void Restart() {
         frame_.reset();
-        Start(chip_);
+        Start(chip_, skin_);
     }
 
     std::vector<BYTE> Image() const;
@@ -63,6 +68,7 @@ protected:
     HWND Window() const { return frame_->Window(); }
 
     ChipCase chip_ = kChip4217;
+    std::wstring skin_;
 
 private:
     std::unique_ptr<ShellHarness::RunningFrame> frame_;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "toolkit/core/CPaintManagerUI.h"
+#include "toolkit/core/UiToolkitState.h"
 #include "toolkit/resources/UiDib.h"
 #include "toolkit/resources/UiPng.h"
 #include "toolkit/resources/UiTrace.h"
@@ -209,5 +210,7 @@ bool SaveScreenshot(HWND window, const std::wstring& pngPath) {
     DeleteObject(bitmap);
     return written;
 }
+
+int PendingDeleteCount() { return static_cast<int>(UiToolkitGlobals::Get().pendingDelete.size()); }
 
 }  // namespace UiTest

@@ -33,5 +33,7 @@ void OnWindowShown(const wchar_t* className, std::function<void(HWND)> action, D
 void PumpPending(DWORD forMs = 0);
 UiString DisplayedText(CControlUI* control);
 bool SaveScreenshot(HWND window, const std::wstring& pngPath);
+// Controls removed during the message being handled that wait to be destroyed when it is done.
+int PendingDeleteCount();
 
 }  // namespace UiTest

@@ -7,7 +7,7 @@
 #include "pages/ledstrip/LedCommands_4217.h"
 #include "pages/mouse421x/Chip421x.h"
 #include "pages/mouse421x/Features4217.h"
-#include "pages/mouse421x/MacroSubPages4217.h"
+#include "library/pages/MacroFolderPages.h"
 
 namespace {
 

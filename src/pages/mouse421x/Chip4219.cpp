@@ -6,7 +6,7 @@
 #include "macro/pages/MacroFilePages.h"
 #include "pages/images/ChipImage.h"
 #include "pages/mouse421x/Chip421x.h"
-#include "pages/mouse421x/MacroSubPages421x.h"
+#include "library/pages/MacroFolderPages.h"
 
 int LedLightFlag_4219 = 0;
 

@@ -7,7 +7,7 @@
 #include "pages/images/ChipImage.h"
 #include "pages/mouse421x/Chip421x.h"
 #include "pages/mouse421x/Features4230.h"
-#include "pages/mouse421x/MacroSubPages421x.h"
+#include "library/pages/MacroFolderPages.h"
 
 namespace {
 

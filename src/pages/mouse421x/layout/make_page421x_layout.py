@@ -13,7 +13,7 @@ import page421x_groups  # noqa: E402
 
 PROFILES = {'4217': 3, '4219': 3, '4230': 2}
 # Which macro sub-page each chip's layout holds: 'File' (the store file) or 'Folder' (the library).
-MACRO_PAGE = {'4217': 'File', '4219': 'File', '4230': 'File'}
+MACRO_PAGE = {'4217': 'File', '4219': 'File', '4230': 'Folder'}
 # The container whose user data gives the button count.
 BUTTON_PAGE = {'4230': 'profile1_page_%s'}
 

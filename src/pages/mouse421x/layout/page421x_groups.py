@@ -83,11 +83,8 @@ def key_switches(s):
         if n == 4:
             out += ['</HorizontalLayout>', '<HorizontalLayout height="34" childpadding="6">']
         out.append('<CheckBox name="result_%s_%s" text="%s" width="130" %s/>' % (name, s, text, CHECK))
-    out += ['</HorizontalLayout>',
-            '<HorizontalLayout height="36" childpadding="10">'
-            '<CheckBox name="random_time_check_%s" text="Random delay" width="130" %s/>'
-            '<Edit name="random_time_edit_%s" width="72" readonly="true" %s/><Control/></HorizontalLayout>'
-            % (s, CHECK, s, EDIT)]
+    # The random delay ("random_time_check_", "random_time_edit_") is set on the chip's macro library page.
+    out.append('</HorizontalLayout>')
     return out
 
 
