@@ -11,6 +11,7 @@
 #include "core/data/MacroDataStore.h"
 #include "library/model/FolderNames.h"
 #include "library/model/MacroLibrary.h"
+#include "library/model/RandomTime.h"
 
 namespace {
 
@@ -60,6 +61,17 @@ TEST(FolderNames, KeysShownNamesAndImportedFileNames) {
                           Import{L"nul.txt", L""}, Import{L".hex", L""}, Import{L"x..hex", L""}, Import{L"", L""}}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.file)));
         EXPECT_EQ(ImportedFolderKey(c.file), c.key);
+    }
+}
+
+TEST(RandomTime, TypedTextsSendOneToTwoHundredFiftyFiveOrNothing) {
+    struct Case { const wchar_t* text; std::optional<int> sent; };
+    for (const auto& c : {Case{L"25", 25}, Case{L"255", 255}, Case{L"1", 1}, Case{L"0", 1}, Case{L"007", 7},
+                          Case{L" 9", 9}, Case{L"256", std::nullopt}, Case{L"300", std::nullopt},
+                          Case{L"99999999999", std::nullopt}, Case{L"-5", std::nullopt}, Case{L"", std::nullopt},
+                          Case{L"x", std::nullopt}}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+        EXPECT_EQ(RandomTimeOfText(c.text), c.sent);
     }
 }
 

@@ -59,7 +59,11 @@ bool MacroFolderPage::HandleRandomDelay(const UiNotification& n) {
     }
     // Commands raised while a worker ran were dropped: the value the user ends with is sent again.
     if (UiEqualsNoCase(n.type, L"killfocus")) {
-        if (RandomTime_4230 != 0) SendRandomTime();
+        if (RandomTime_4230 == 0) return true;
+        // A value that was not taken (out of range, not a number) gives way to the one sent.
+        if (CControlUI* edit = Find(L"random_time_edit_"); edit && RandomTimeOfText(edit->FetchText()) != RandomTime_4230)
+            edit->PutText(std::to_wstring(RandomTime_4230));
+        SendRandomTime();
         return true;
     }
     return false;
