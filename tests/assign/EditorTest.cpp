@@ -188,11 +188,14 @@ TEST_F(EditorTest, ThePageGetsTheTextToShowOnlyWhenACodeWasStored) {
         PickRow(window, L"result_web_value_4217", 0);
         ClickNamed(window, L"btn_ok_4217");
     });
-    EXPECT_EQ(UiResourceStore::LanguageTextById(L"*030"), OpenButtonEditor_4217(owner, 4, {}));
+    const auto edited = OpenButtonEditor_4217(owner, 4, {});
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(UiResourceStore::LanguageTextById(L"*030"), edited->text);
+    EXPECT_EQ(0, edited->table);
     EXPECT_EQ((ButtonCode421x{3, 2, 33, 0}), Button(0, 4).code);
     UiTest::OnWindowShown(L"KeyEdit_4217", [&](HWND window) { ClickNamed(window, L"btn_cancel_4217"); });
-    EXPECT_EQ(std::nullopt, OpenButtonEditor_4217(owner, 4, {}));
-    EXPECT_EQ(std::nullopt, OpenButtonEditor_4217(owner, kButtons, {})) << "no such button: no editor";
+    EXPECT_FALSE(OpenButtonEditor_4217(owner, 4, {}));
+    EXPECT_FALSE(OpenButtonEditor_4217(owner, kButtons, {})) << "no such button: no editor";
 }
 
 TEST_F(EditorTest, ButtonsGoneDuringTheEditorAreNotWritten) {

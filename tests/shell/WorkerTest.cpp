@@ -4,12 +4,6 @@
 
 #include "core/shell/ReadProgress.h"
 #include "core/shell/ShellMessages.h"
-#include "pages/CDialogKeySetting.h"
-#include "pages/CDialogMouse4217Setting.h"
-#include "pages/CDialogMouse4219Setting.h"
-#include "pages/CDialogMouse4230Setting.h"
-#include "pages/CDialogMouse58KDriverSetting.h"
-#include "pages/CDialogMouse58KSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +18,8 @@ protected:
     void SetUp() override { SimResetAll(); }
     void TearDown() override { SimResetAll(); }
 
-    static std::vector<DevicePage*> Pages(MainFrame& f) {
-        return {f.KeyboardPage(), f.Page58K(), f.Page58KDriver(), f.Page4217(), f.Page4219(), f.Page4230()};
+    static std::vector<ShellPage*> Pages(MainFrame& f) {
+        return {f.Page(kKeyboardPage), f.Page(kPage58K), f.Page(kPage58KDriver), f.Page(kPage4217), f.Page(kPage4219), f.Page(kPage4230)};
     }
     static int OpenCalls(const wchar_t* chip) {
         static const struct { const wchar_t* chip; const char* open; } kOpens[] = {
@@ -54,7 +48,7 @@ TEST_F(Workers, TheReadWorkerLoadsEveryPageBehindTheProgressBox) {
     EXPECT_TRUE(PumpUntil([&] { return frame.ProgressBox() != nullptr; }, 3000)) << "the box opens with the worker";
     SimSetLatency(0);
     ASSERT_TRUE(running.WaitIdle());
-    for (DevicePage* page : Pages(frame)) {
+    for (ShellPage* page : Pages(frame)) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->Connected, 1);
     }
@@ -99,8 +93,8 @@ TEST_F(Workers, RemovalOfOneOfTwoDevicesMarksOnlyThatPage) {
     MainFrame& frame = running.Frame();
     // Two connected devices: the others are unplugged and their pages brought down first.
     for (const wchar_t* chip : {L"832", L"58k", L"58k_Driver", L"4230"}) SimSetPresent(chip, 0);
-    ASSERT_TRUE(PumpUntil([&] { return frame.KeyboardPage()->Connected == 0 && frame.Page4230()->Connected == 0 &&
-                                       frame.Page58K()->Connected == 0 && frame.Page58KDriver()->Connected == 0 &&
+    ASSERT_TRUE(PumpUntil([&] { return frame.Page(kKeyboardPage)->Connected == 0 && frame.Page(kPage4230)->Connected == 0 &&
+                                       frame.Page(kPage58K)->Connected == 0 && frame.Page(kPage58KDriver)->Connected == 0 &&
                                        !frame.IsBusy(); }));
     UiTest::PumpPending(300);
     const int updates = running.Log().Count(L"Update_Profile");
@@ -109,9 +103,9 @@ TEST_F(Workers, RemovalOfOneOfTwoDevicesMarksOnlyThatPage) {
     const int errors4217 = running.Log().Count(L"4217_Connet_Error");
 
     SimSetPresent(L"4219", 0);
-    ASSERT_TRUE(PumpUntil([&] { return frame.Page4219()->Connected == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return frame.Page(kPage4219)->Connected == 0; }));
     UiTest::PumpPending(300);
-    EXPECT_EQ(frame.Page4217()->Connected, 1);
+    EXPECT_EQ(frame.Page(kPage4217)->Connected, 1);
     EXPECT_EQ(OpenCalls(L"4217"), opens4217 + 1) << "both connected devices are re-opened";
     EXPECT_EQ(OpenCalls(L"4219"), opens4219 + 1);
     EXPECT_EQ(running.Log().Count(L"4219_Connet_Error"), 1);
@@ -134,9 +128,9 @@ TEST_F(Workers, ArrivalLoadsOnlyPagesThatAreNotConnected) {
 
     // Unplug and plug the 4230: its page comes back through its loader.
     SimSetPresent(L"4230", 0);
-    ASSERT_TRUE(PumpUntil([&] { return frame.Page4230()->Connected == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return frame.Page(kPage4230)->Connected == 0; }));
     SimSetPresent(L"4230", 1);
-    ASSERT_TRUE(PumpUntil([&] { return frame.Page4230()->Connected == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return frame.Page(kPage4230)->Connected == 1; }));
     EXPECT_EQ(OpenCalls(L"4217"), opens4217 + 1) << "removal re-opened the 4217 once; arrival left it alone";
 }
 
@@ -175,7 +169,7 @@ TEST_F(Workers, DeviceChangesDuringAWorkerWaitForItsEnd) {
     UiTest::PumpPending(200);
     EXPECT_EQ(running.Log().Count(L"Update_Profile"), 3);
     EXPECT_FALSE(frame.IsBusy());
-    for (DevicePage* page : Pages(frame)) EXPECT_EQ(page->Connected, 1);
+    for (ShellPage* page : Pages(frame)) EXPECT_EQ(page->Connected, 1);
     EXPECT_EQ(SimOverlapTotal(), 0) << "device calls of the two threads never overlapped";
 }
 
