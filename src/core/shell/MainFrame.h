@@ -111,6 +111,7 @@ private:
     bool workerRunning_ = false;
     unsigned workerPages_ = 0;    // the running worker's pages, one bit per selector
     unsigned queuedReads_ = 0;    // reads asked for while it runs
+    bool enableAfterWorker_ = false;
     int pendingDeviceUpdates_ = 0;
     bool arrivalDeferred_ = false;
     bool recheckDeferred_ = false;

@@ -5,6 +5,8 @@
 #include "core/shell/ShellMessages.h"
 #include "core/system/SystemMouseSettings.h"
 
+#include <utility>
+
 namespace {
 
 constexpr unsigned kEveryPage = ((1u << kPageSlots) - 1) & ~1u;
@@ -57,8 +59,9 @@ void MainFrame::StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadP
     block.release();   // the worker owns it now
     workerRunning_ = true;
     workerPages_ = pageMask;
-    // As under a modal box: nothing the user does reaches the pages until the worker has ended.
-    EnableWindow(Handle(), FALSE);
+    // As under a modal box: nothing the user does reaches the pages until the worker has ended. A
+    // modal box of its own (a picker open during an arrival) keeps the window disabled after it.
+    enableAfterWorker_ = EnableWindow(Handle(), FALSE) == 0;
     SetThreadPriority(thread, THREAD_PRIORITY_HIGHEST);
     ResumeThread(thread);
     CloseHandle(thread);
@@ -99,7 +102,7 @@ void MainFrame::EndWorker(WPARAM wParam, LPARAM lParam) {
     workerRunning_ = false;
     workerPages_ = 0;
     // Enabled before the box goes, so the activation comes back to this window.
-    EnableWindow(Handle(), TRUE);
+    if (std::exchange(enableAfterWorker_, false)) EnableWindow(Handle(), TRUE);
     CloseProgressBox(wParam, lParam);
 }
 
