@@ -94,8 +94,9 @@ TEST_F(PageEditorTest, OneFunctionOfEveryKindReachesTheDeviceThroughThePage) {
     };
     for (const Category& c : categories) {
         SCOPED_TRACE(c.what);
-        if (DeviceSettings_4217.keyMode != c.keyMode)
+        if (DeviceSettings_4217.keyMode != c.keyMode) {
             ASSERT_TRUE(ClickOnPage(L"profile" + std::to_wstring(c.keyMode + 1) + L"_4217"));
+        }
         ASSERT_TRUE(Idle());
         ASSERT_EQ(DeviceSettings_4217.keyMode, c.keyMode);
         // What the editor offers follows these parts of the record, as the page's load leaves them.

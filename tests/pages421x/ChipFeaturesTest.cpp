@@ -98,10 +98,7 @@ TEST_F(ChipFeatures, EveryLater4230KeyModeEditsTableOne) {
     bool opened = false;
     UiTest::OnWindowShown(L"KeyEdit_4230", [&](HWND window) {
         opened = true;
-        UiTest::Click(UiTest::Find(window, Name(L"standard_mouse_keys_setting_@")));
-        auto* list = static_cast<CListUI*>(UiTest::Find(window, Name(L"result_standard_mouse_keys_value_@"))->AsInterface(L"ListUI"));
-        if (list && list->ItemAt(1)) UiTest::Click(list->ItemAt(1));
-        UiTest::Click(UiTest::Find(window, Name(L"btn_ok_@")));
+        ChooseRightButton(window);
     }, 3000);
     ASSERT_TRUE(Click(L"profile_key_@_#", 3));
     UiTest::PumpPending(100);

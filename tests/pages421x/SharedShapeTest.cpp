@@ -88,10 +88,7 @@ TEST_P(SharedShape, AButtonEditedThroughTheEditorReachesTheDevice) {
     bool ran = false;
     UiTest::OnWindowShown(editor.c_str(), [&](HWND window) {
         ran = true;
-        UiTest::Click(UiTest::Find(window, Name(L"standard_mouse_keys_setting_@")));
-        auto* list = static_cast<CListUI*>(UiTest::Find(window, Name(L"result_standard_mouse_keys_value_@"))->AsInterface(L"ListUI"));
-        if (list && list->ItemAt(1)) UiTest::Click(list->ItemAt(1));
-        UiTest::Click(UiTest::Find(window, Name(L"btn_ok_@")));
+        ChooseRightButton(window);
     }, 8000);
     ASSERT_TRUE(Click(L"profile_key_@_#", 3));
     ASSERT_TRUE(ran);
@@ -120,10 +117,7 @@ TEST_P(SharedShape, AButtonEditLandsOnTheProfileTheEditorOpenedOn) {
         const std::wstring before = Find(L"profile_key_@_#", 3)->FetchText();
         EXPECT_TRUE(WaitPage([&] { return Find(L"profile_key_@_#", 3)->FetchText() != before; }, 3000));
         shownForProfile2 = Find(L"profile_key_@_#", 3)->FetchText();
-        UiTest::Click(UiTest::Find(window, Name(L"standard_mouse_keys_setting_@")));
-        auto* list = static_cast<CListUI*>(UiTest::Find(window, Name(L"result_standard_mouse_keys_value_@"))->AsInterface(L"ListUI"));
-        if (list && list->ItemAt(1)) UiTest::Click(list->ItemAt(1));
-        UiTest::Click(UiTest::Find(window, Name(L"btn_ok_@")));
+        ChooseRightButton(window);
     }, 8000);
     ASSERT_TRUE(Click(L"profile_key_@_#", 3));
     EXPECT_TRUE(WaitDevice([](const std::vector<BYTE>& image) {

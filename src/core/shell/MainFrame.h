@@ -119,3 +119,8 @@ private:
     WPARAM deferredCloseCode_ = 0;
     std::shared_ptr<std::atomic<bool>> closePending_ = std::make_shared<std::atomic<bool>>(false);
 };
+
+// True while a worker of `window`, when it is the main window, serves the page of `selector`
+// (kAllPages: any page). For the panels and editors that know only their owner window: after a
+// modal box returns they write the chip's record only when no worker is using it.
+bool MainFrameWorkerServes(const CWindowWnd& window, int selector);

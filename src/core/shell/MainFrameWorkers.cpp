@@ -33,6 +33,11 @@ bool MainFrame::WorkerServes(int selector) const {
     return workerRunning_ && (workerPages_ & PageMaskOf(selector)) != 0;
 }
 
+bool MainFrameWorkerServes(const CWindowWnd& window, int selector) {
+    const auto* frame = dynamic_cast<const MainFrame*>(&window);
+    return frame && frame->WorkerServes(selector);
+}
+
 void MainFrame::OnWriteRequest(int selector, LPARAM code) {
     // A request while a worker runs is dropped; the page's record keeps the value for a later write.
     if (IsBusy()) return;
