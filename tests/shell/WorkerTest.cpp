@@ -216,7 +216,7 @@ TEST_F(Workers, AClosedWindowLetsARunningWriteComplete) {
 }
 
 TEST_F(Workers, AReloadAskedForWhileAWorkerRunsStartsAfterItEnds) {
-    SimSetLatency(20);
+    SimSetLatency(8);
     RunningFrame running;
     ASSERT_TRUE(running.Window());
     MainFrame& frame = running.Frame();
