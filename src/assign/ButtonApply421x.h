@@ -3,6 +3,7 @@
 // the release of the macro the button held, the code of the chosen tab and the placing of a chosen
 // macro. Window-free: the editor reads its controls into a ButtonChoice421x first.
 #include <array>
+#include <functional>
 
 #include "assign/KeyEditChip421x.h"
 
@@ -31,6 +32,8 @@ struct KeyEditSettings421x {
     int usesMacroFolders = 0;       // the page holds the macro library (not the macro store) sub-page
     int fireMacroSevenVariant = 0;  // the device has a seventh fire-macro preset
     int keepLeft = 0;               // fire macros keep the left button
+    // True while a worker reloads the chip's record: the editor then applies and stores nothing.
+    std::function<bool()> recordInUse = nullptr;
 };
 
 enum class ApplyOutcome {

@@ -54,6 +54,7 @@ KeyEdit421x::~KeyEdit421x() {
 bool KeyEdit421x::RunModal() {
     if (!CreateNativeWindow(owner_.Handle(), chip_.className, WS_POPUP, WS_EX_TOOLWINDOW, 0, 0, 0, 0)) return false;
     if (ModalLoop() != 1) return false;
+    if (settings_.recordInUse && settings_.recordInUse()) return false;
     Apply();
     return StoreEditedEntry();
 }

@@ -71,4 +71,12 @@ void ChipPageTest::Screenshot(const std::wstring& name) const {
     EXPECT_TRUE(UiTest::SaveScreenshot(Window(), TestSupport::ScreensDir() + name + L".png"));
 }
 
+void ChipPageTest::ChooseRightButton(HWND editor) const {
+    UiTest::Click(UiTest::Find(editor, Name(L"standard_mouse_keys_setting_@")));
+    CControlUI* found = UiTest::Find(editor, Name(L"result_standard_mouse_keys_value_@"));
+    auto* list = found ? static_cast<CListUI*>(found->AsInterface(L"ListUI")) : nullptr;
+    if (list && list->ItemAt(1)) UiTest::Click(list->ItemAt(1));
+    UiTest::Click(UiTest::Find(editor, Name(L"btn_ok_@")));
+}
+
 }  // namespace Pages421x

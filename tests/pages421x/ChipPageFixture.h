@@ -60,6 +60,8 @@ protected:
         return ShellHarness::PumpUntil(done, timeoutMs);
     }
     void Screenshot(const std::wstring& name) const;
+    // In the chip's open button editor: the right mouse button {1, 2, 0, 0}, then OK.
+    void ChooseRightButton(HWND editor) const;
     HWND Window() const { return frame_->Window(); }
 
     ChipCase chip_ = kChip4217;

@@ -6,7 +6,6 @@
 #include "core/shell/HiddenConfig.h"
 #include "core/shell/LanguageState.h"
 #include "core/shell/ScreenScaling.h"
-#include "pages/CDialogMouse4217Setting.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +60,7 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     auto* tabs = static_cast<CContainerUI*>(UiTest::Find(running.Window(), L"tab_switch"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->ItemCount(), 6);
-    EXPECT_EQ(tabs->ItemAt(3), static_cast<CControlUI*>(frame.Page4217()));
+    EXPECT_EQ(tabs->ItemAt(3), frame.PageControl(kPage4217));
     EXPECT_EQ(LanguageFontMap.count(UiTest::Find(running.Window(), L"language_1")->FetchFont()), 1u);
     EXPECT_EQ(DeviceIds_421x.chip4217.vendor, 0x2E7A);
     EXPECT_EQ(DeviceIds_421x.chip4217.product, 0x3E28);
@@ -105,13 +104,13 @@ TEST(MainWindow, ALayoutWithoutMostControlsKeepsTheFallbacks) {
     ASSERT_TRUE(running.WaitIdle());
     MainFrame& frame = running.Frame();
     EXPECT_EQ(TitleOf(running.Window()), L"Tarnvale") << "no language item: no language is applied";
-    EXPECT_EQ(frame.KeyboardPage(), nullptr);
-    EXPECT_EQ(frame.Page58K(), nullptr);
-    EXPECT_EQ(frame.Page58KDriver(), nullptr);
-    EXPECT_EQ(frame.Page4219(), nullptr);
-    EXPECT_EQ(frame.Page4230(), nullptr);
-    ASSERT_NE(frame.Page4217(), nullptr);
-    EXPECT_EQ(frame.Page4217()->Connected, 1);
+    EXPECT_EQ(frame.Page(kKeyboardPage), nullptr);
+    EXPECT_EQ(frame.Page(kPage58K), nullptr);
+    EXPECT_EQ(frame.Page(kPage58KDriver), nullptr);
+    EXPECT_EQ(frame.Page(kPage4219), nullptr);
+    EXPECT_EQ(frame.Page(kPage4230), nullptr);
+    ASSERT_NE(frame.Page(kPage4217), nullptr);
+    EXPECT_EQ(frame.Page(kPage4217)->Connected, 1);
     EXPECT_EQ(DeviceIds_421x.chip4219.vendor, 1234);
     EXPECT_EQ(DeviceIds_421x.chip4219.product, 0);
     EXPECT_EQ(DeviceIds_421x.chip4217.vendor, 0x2E7A) << "a missing control keeps the default";
@@ -126,7 +125,7 @@ TEST(MainWindow, AMissingLayoutGivesAnEmptyWindowWithoutPages) {
     RunningFrame running(skin.Path());
     ASSERT_TRUE(running.Window());
     UiTest::PumpPending(300);
-    EXPECT_EQ(running.Frame().Page4217(), nullptr);
+    EXPECT_EQ(running.Frame().Page(kPage4217), nullptr);
     EXPECT_EQ(TitleOf(running.Window()), L"Tarnvale");
     EXPECT_TRUE(running.Close());
 }

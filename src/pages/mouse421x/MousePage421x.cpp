@@ -20,6 +20,11 @@ constexpr int kFontSelected = 4;
 constexpr int kHoverButtons = 12;
 constexpr int kReportRates = 4;
 
+bool IsEditNotice(const UiString& type) {
+    for (const wchar_t* edit : {L"click", L"selectchanged", L"itemselect", L"valuechanged"})
+        if (UiEqualsNoCase(type, edit)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -135,7 +140,7 @@ void MousePage421x::RefreshPage() {
         if (container) container->PutEnabled(false);
         return;
     }
-    if (container) container->PutEnabled(true);
+    EnableWhenIdle();
     ResetSectionLabels();
     RefreshButtonsAndProfile();
     const PageControls421x controls = Controls();
@@ -212,6 +217,8 @@ void MousePage421x::ReceiveNotification(UiNotification& notification) {
     const UiString& name = sender->FetchName();
     if (chip_.noticeTraceSeparator)
         OutputDebugStringW((name + chip_.noticeTraceSeparator + type + L"\n").c_str());
+    // While a worker reads or writes this chip, no edit may reach the record it is using.
+    if (!MayChangeRecord() && IsEditNotice(type)) return;
     if (OfferToGroups(type, sender)) return;
     if (UiEqualsNoCase(type, L"click")) {
         if (UiEqualsNoCase(name, Name(L"web_data_@"))) OpenWebLink(sender);
@@ -250,6 +257,7 @@ void MousePage421x::OnPageNotice(const UiString& type) {
         RefreshPage();
     } else if (UiEqualsNoCase(type, L"Update_Profile")) {
         if (!Connected) return;
+        EnableWhenIdle();
         if (CControlUI* root = FetchManager()->RootControl()) {
             root->RequestLayout();
             root->Invalidate();

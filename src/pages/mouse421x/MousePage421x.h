@@ -9,6 +9,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "pages/DevicePage.h"
@@ -96,6 +98,11 @@ private:
     void PostToPage(std::function<void()> action);
     void RegisterLive(bool live);
     void PostContainerEnabled(bool enabled);
+    // UI thread: the user's edits may change the record (no worker reads or writes this chip now).
+    bool MayChangeRecord() const;
+    // Enables the page when no worker runs for it, it is connected and no re-enumeration is
+    // awaited, else disables it; a device event held back meanwhile is applied. UI thread.
+    void EnableWhenIdle();
     int DeviceProfiles() const;
 
     CControlUI* Control(const UiString& name) const;
@@ -124,6 +131,8 @@ private:
     int buttonCount_ = 0;
     int usesMacroFolders_ = 0;
     int fireMacroSevenVariant_ = 0;
+    // The table and button of the last edit, packed so that command 3 reads both at once.
+    static constexpr int PackEditedButton(int table, int button) { return table << 8 | (button & 0xFF); }
     std::atomic<int> editedButton_{0};
     FireGroup421x fireGroup_;
     LedGroup421x ledGroup_;
@@ -136,6 +145,8 @@ private:
     // One device conversation at a time: load, commands and the callbacks' reads.
     std::mutex deviceLock_;
     std::atomic<bool> eventCallbackSet_{false};
+    // The last device event that came while a worker ran for this chip (profile, stage); UI thread.
+    std::optional<std::pair<int, int>> deferredEvent_;
     // Closures posted from other threads run only while the page lives.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

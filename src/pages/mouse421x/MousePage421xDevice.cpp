@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/shell/MainFrame.h"
 #include "assign/firekey/FireKeyEdit.h"
@@ -76,18 +77,32 @@ void MousePage421x::PostContainerEnabled(bool enabled) {
     });
 }
 
+bool MousePage421x::MayChangeRecord() const { return !owner_.WorkerServes(chip_.workerSelector); }
+
+void MousePage421x::EnableWhenIdle() {
+    const bool idle = MayChangeRecord();
+    if (idle) {
+        if (const auto event = std::exchange(deferredEvent_, std::nullopt)) OnDeviceEvent(event->first, event->second);
+    }
+    CControlUI* container = Control(Name(L"device_Mouse_@_page"));
+    if (container) container->PutEnabled(idle && Connected == 1 && !record_.deviceResetPending);
+}
+
 int MousePage421x::DeviceProfiles() const {
     return record_.uartLedVariant != 0 ? 2 : record_.buttonTableCount;
 }
 
 bool MousePage421x::LoadFromDevice() {
     std::lock_guard lock(deviceLock_);
+    // A close while the load runs stops it at its next step; the window goes right after.
+    const auto closing = [this] { return owner_.ClosePending(); };
     if (chip_.loadDelayMs) Sleep(chip_.loadDelayMs);
     if (OpenChipDevice(chip_.chip) != 0) {
         Connected = 0;
         PostToPage([this] { RefreshPage(); });
         return false;
     }
+    if (closing()) return false;
     record_.deviceMacroList.clear();
     record_.fireBlocks.clear();
     record_.ledRecords.clear();
@@ -99,18 +114,29 @@ bool MousePage421x::LoadFromDevice() {
     }
     const DeviceAccess421x& access = chip_.access;
     access.ReadKeyMode();
+    if (closing()) return false;
     access.ReadDeviceMacros();
+    if (closing()) return false;
     access.ReadFireKeys();
     const int tables = DeviceProfiles();
-    for (int table = 0; table < tables; ++table) access.ReadButtonTables(table, buttonCount_);
+    for (int table = 0; table < tables; ++table) {
+        if (closing()) return false;
+        access.ReadButtonTables(table, buttonCount_);
+    }
     if (record_.fireMacroEnabled || !chip_.fireBlocksNeedFireSection) {
         const int blocks = tables == 2 ? kFireBlocksTwoProfiles : kFireBlocks;
-        for (int block = 0; block < blocks; ++block) access.ReadFireBlock(block);
+        for (int block = 0; block < blocks; ++block) {
+            if (closing()) return false;
+            access.ReadFireBlock(block);
+        }
     }
     if (chip_.fireKeyEdit) chip_.fireKeyEdit->ForgetSelectedFireKey();
+    if (closing()) return false;
     access.ReadCpiTable();
     access.ReadReportRate();
+    if (closing()) return false;
     chip_.readLedGroup(record_, ledGroup_.ColourMode());
+    if (closing()) return false;
     features_->Load();
     Connected = 1;
     // A chip without a reset callback is back once it loads again.
@@ -144,9 +170,11 @@ void MousePage421x::ExecuteDeviceCommand(int code) {
         case kDpi:
             access.WriteCpiTable(editedDpiLevel_);
             break;
-        case kButton:
-            access.WriteButton(record_.keyMode, editedButton_);
+        case kButton: {
+            const int edited = editedButton_;
+            access.WriteButton(edited >> 8, edited & 0xFF);
             break;
+        }
         case kFireKey1:
         case kFireKey2:
         case kFireKey3:
@@ -171,8 +199,8 @@ void MousePage421x::ExecuteDeviceCommand(int code) {
             break;
         }
     }
+    // The page comes back on the worker's end ("Update_Profile"), or after the re-enumeration.
     if (reenumerates) AwaitReenumeration();
-    else PostContainerEnabled(true);
 }
 
 UiString MousePage421x::ImagePath() {
@@ -189,6 +217,11 @@ void __stdcall MousePage421x::DeviceEventProc(int* profile, int* stage, void* co
 }
 
 void MousePage421x::OnDeviceEvent(int profile, int stage) {
+    // The record is the worker's while it runs for this chip: the event waits for its end.
+    if (!MayChangeRecord()) {
+        deferredEvent_ = {profile, stage};
+        return;
+    }
     // Reports outside what the device holds are ignored.
     if (profile != record_.keyMode && profile >= 0 && profile < DeviceProfiles()) {
         record_.keyMode = profile;
@@ -229,7 +262,7 @@ void MousePage421x::OnResetTimeout() {
     if (!record_.deviceResetPending) return;
     record_.deviceResetPending = 0;
     reportRateOnlyReload_ = false;
-    if (CControlUI* container = Control(Name(L"device_Mouse_@_page"))) container->PutEnabled(true);
+    // The page stays disabled until the reload's end message.
     owner_.StartWorker(chip_.workerSelector, &MainFrame::ReadAllThreadProc, 0);
 }
 
