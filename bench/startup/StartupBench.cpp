@@ -104,8 +104,9 @@ bool BenchProgram(const std::wstring& folder, const std::wstring& program, int r
     std::printf("  %ls (%ldx%ld, %zu/%d runs); the bare window painted at %.1f ms\n", program.c_str(),
                 warm.windowSize.cx, warm.windowSize.cy, measured.firstPaintMs.size(), runs, baseMs);
     const double firstPaint = BenchMedian(measured.firstPaintMs);
-    Line("launch to the first paint complete", firstPaint, baseMs, 0);
-    PrintRatio(program, "first paint complete", firstPaint / baseMs, 0);
+    // A program that reads behind a box has its goals on what follows the first paint.
+    Line("launch to the first paint complete", firstPaint, baseMs, readsBox ? 0 : kStartGoal);
+    PrintRatio(program, "first paint complete", firstPaint / baseMs, readsBox ? 0 : kStartGoal);
     if (readsBox) {
         const double values = BenchMedian(measured.valuesMs), read = BenchMedian(measured.readMs);
         Line("launch to the current page's device values painted", values, baseMs, kStartGoal);
@@ -117,8 +118,6 @@ bool BenchProgram(const std::wstring& folder, const std::wstring& program, int r
         std::printf("      (with that wait: %.1f ms)\n", read);
         PrintRatio(program, "current page's values painted", values / baseMs, kStartGoal);
         PrintRatio(program, "every page read less 500 ms", (read - kRequiredWaitMs) / baseMs, kStartGoal);
-    } else {
-        PrintRatio(program, "first paint complete vs goal", firstPaint / baseMs, kStartGoal);
     }
     const double baseMemory = BenchMedian(base.peakMb), memory = BenchMedian(measured.peakMb);
     if (baseMemory <= 0 || memory <= 0) {
