@@ -21,9 +21,10 @@ constexpr double kStartGoal = 1.3, kMemoryGoal = 2.0;
 // The 4219 page waits this long before it opens its device, as its chip requires; the read of every page
 // is compared with it taken off.
 constexpr double kRequiredWaitMs = 500;
-// Fernwickstaff.exe reads every device behind its progress box, and opens on the 4217 page.
+// Fernwickstaff.exe reads every device behind its progress box, and opens on the 4217 page; so does a copy
+// of another build of it put beside it for a side-by-side run ("Fernwickstaff_before.exe").
 const wchar_t* const kKnownPrograms[] = {L"toolkit_demo.exe", L"Fernwickstaff.exe"};
-bool ReadsBox(const std::wstring& program) { return program == L"Fernwickstaff.exe"; }
+bool ReadsBox(const std::wstring& program) { return program.rfind(L"Fernwickstaff", 0) == 0; }
 
 std::wstring OwnFolder() {
     wchar_t path[MAX_PATH];
@@ -78,31 +79,48 @@ void Line(const char* what, double ms, double baseMs, double goal) {
     std::printf("\n");
 }
 
-// False when a figure could not be measured.
-bool BenchProgram(const std::wstring& folder, const std::wstring& program, int runs) {
-    const std::wstring exe = folder + program;
+struct Program {
+    std::wstring name;
+    bool readsBox = false;
+    SIZE windowSize{};
+    Series runs;
+};
+
+// A warm-up launch (not counted) fills the file cache and tells the window size the baseline copies.
+bool WarmUp(const std::wstring& folder, Program& program) {
+    const LaunchResult warm = LaunchAndProbe(folder + program.name, L"", folder, program.readsBox, kTimeoutMs, kSettleMs);
+    if (!warm.painted) std::printf("  %ls: no painted window within %lu ms\n", program.name.c_str(), kTimeoutMs);
+    program.windowSize = warm.windowSize;
+    return warm.painted;
+}
+
+// The bare window of `size` and each program in turn, `runs` times: side by side, so a load on the machine
+// weighs on all of them alike.
+Series MeasureSideBySide(const std::wstring& folder, SIZE size, const std::vector<Program*>& programs, int runs) {
     const std::wstring baseline = folder + L"bench_baseline.exe";
-    // A warm-up launch (not counted) fills the file cache and tells the window size the baseline copies.
-    const bool readsBox = ReadsBox(program);
-    const LaunchResult warm = LaunchAndProbe(exe, L"", folder, readsBox, kTimeoutMs, kSettleMs);
-    if (!warm.painted) {
-        std::printf("  %ls: no painted window within %lu ms\n", program.c_str(), kTimeoutMs);
-        return false;
-    }
-    const std::wstring size = std::to_wstring(warm.windowSize.cx) + L" " + std::to_wstring(warm.windowSize.cy);
-    LaunchAndProbe(baseline, size, folder, false, kTimeoutMs, kSettleMs);
-    Series base, measured;
+    const std::wstring arguments = std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy);
+    LaunchAndProbe(baseline, arguments, folder, false, kTimeoutMs, kSettleMs);
+    Series base;
     for (int i = 0; i < runs; ++i) {
-        base.Add(LaunchAndProbe(baseline, size, folder, false, kTimeoutMs, kSettleMs));
-        measured.Add(LaunchAndProbe(exe, L"", folder, readsBox, kTimeoutMs, kSettleMs));
+        base.Add(LaunchAndProbe(baseline, arguments, folder, false, kTimeoutMs, kSettleMs));
+        for (Program* program : programs)
+            program->runs.Add(LaunchAndProbe(folder + program->name, L"", folder, program->readsBox, kTimeoutMs, kSettleMs));
     }
+    return base;
+}
+
+// False when a figure could not be measured.
+bool Report(const Program& that, const Series& base, int runs) {
+    const std::wstring& program = that.name;
+    const Series& measured = that.runs;
+    const bool readsBox = that.readsBox;
     if (base.firstPaintMs.empty() || measured.firstPaintMs.empty()) {
         std::printf("  %ls: too few painted runs to compare\n", program.c_str());
         return false;
     }
     const double baseMs = BenchMedian(base.firstPaintMs);
     std::printf("  %ls (%ldx%ld, %zu/%d runs); the bare window painted at %.1f ms\n", program.c_str(),
-                warm.windowSize.cx, warm.windowSize.cy, measured.firstPaintMs.size(), runs, baseMs);
+                that.windowSize.cx, that.windowSize.cy, measured.firstPaintMs.size(), runs, baseMs);
     const double firstPaint = BenchMedian(measured.firstPaintMs);
     // A program that reads behind a box has its goals on what follows the first paint.
     Line("launch to the first paint complete", firstPaint, baseMs, readsBox ? 0 : kStartGoal);
@@ -159,7 +177,28 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     bool measuredAll = true;
-    for (const std::wstring& program : programs) measuredAll = BenchProgram(folder, program, runs) && measuredAll;
+    std::vector<Program> all;
+    for (const std::wstring& name : programs) {
+        Program program;
+        program.name = name;
+        program.readsBox = ReadsBox(name);
+        if (WarmUp(folder, program)) all.push_back(std::move(program));
+        else measuredAll = false;
+    }
+    // Programs of one window size share their baseline runs.
+    std::vector<bool> done(all.size(), false);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (done[i]) continue;
+        std::vector<Program*> group;
+        for (std::size_t j = i; j < all.size(); ++j) {
+            if (done[j] || all[j].windowSize.cx != all[i].windowSize.cx || all[j].windowSize.cy != all[i].windowSize.cy)
+                continue;
+            done[j] = true;
+            group.push_back(&all[j]);
+        }
+        const Series base = MeasureSideBySide(folder, all[i].windowSize, group, runs);
+        for (const Program* program : group) measuredAll = Report(*program, base, runs) && measuredAll;
+    }
     std::fflush(stdout);
     return measuredAll ? 0 : 1;
 }

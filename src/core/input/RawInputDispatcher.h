@@ -1,7 +1,8 @@
 #pragma once
-// The main window's one raw-input dispatcher: attached to the window with SetWindowSubclass (so it
-// never replaces the window's procedure), it reads every WM_INPUT record once and hands it to the
-// receivers registered at that moment, then passes the message on unchanged.
+// The main window's one raw-input dispatcher: it reads every WM_INPUT record once and hands it to the
+// receivers registered at that moment, then passes the message on unchanged. A window's own procedure
+// may feed it (OfOwnProcedure and OwnerMessage: the main window, so no subclassing library is loaded at
+// start); any other window gets it attached with SetWindowSubclass, never replacing its procedure.
 //
 //   RawInputDispatcher::Of(mainWindow).AddReceiver(this);      // e.g. a key capture starts
 //   RawInputDispatcher::RegisterRawKeyboard(mainWindow);
@@ -25,6 +26,9 @@ class RawInputDispatcher {
 public:
     // The dispatcher of `window`, attached on first use.
     static RawInputDispatcher& Of(HWND window);
+    // The dispatcher of a window whose own procedure hands every message to OwnerMessage.
+    static RawInputDispatcher& OfOwnProcedure(HWND window);
+    static void OwnerMessage(HWND window, UINT message, LPARAM lParam);
     // Whether `window` has a dispatcher attached.
     static bool IsAttached(HWND window);
     // Makes `window` the target of raw keyboard input, also while another application has the focus.
@@ -39,11 +43,12 @@ public:
     RawInputDispatcher& operator=(const RawInputDispatcher&) = delete;
 
 private:
-    explicit RawInputDispatcher(HWND window) : window_(window) {}
+    RawInputDispatcher(HWND window, bool ownProcedure) : window_(window), ownProcedure_(ownProcedure) {}
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                          DWORD_PTR self);
     void Dispatch(LPARAM rawInput);
 
     HWND window_;
+    bool ownProcedure_;
     std::vector<RawInputReceiver*> receivers_;
 };
