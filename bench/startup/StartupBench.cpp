@@ -103,8 +103,11 @@ Series MeasureSideBySide(const std::wstring& folder, SIZE size, const std::vecto
     Series base;
     for (int i = 0; i < runs; ++i) {
         base.Add(LaunchAndProbe(baseline, arguments, folder, false, kTimeoutMs, kSettleMs));
-        for (Program* program : programs)
+        // Each run starts with another of them: a launch right after another program's is slower.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program* program = programs[(i + k) % programs.size()];
             program->runs.Add(LaunchAndProbe(folder + program->name, L"", folder, program->readsBox, kTimeoutMs, kSettleMs));
+        }
     }
     return base;
 }
