@@ -21,10 +21,13 @@ constexpr double kStartGoal = 1.3, kMemoryGoal = 2.0;
 // The 4219 page waits this long before it opens its device, as its chip requires; the read of every page
 // is compared with it taken off.
 constexpr double kRequiredWaitMs = 500;
-// Fernwickstaff.exe reads every device behind its progress box, and opens on the 4217 page; so does a copy
-// of another build of it put beside it for a side-by-side run ("Fernwickstaff_before.exe").
+// Fernwickstaff.exe reads every device behind its progress box, and opens on the 4217 page; so does another
+// build of it given for a side-by-side run, beside it or in a program folder of its own below this one
+// ("Fernwickstaff_before.exe", "before\Fernwickstaff.exe").
 const wchar_t* const kKnownPrograms[] = {L"toolkit_demo.exe", L"Fernwickstaff.exe"};
-bool ReadsBox(const std::wstring& program) { return program.rfind(L"Fernwickstaff", 0) == 0; }
+bool ReadsBox(const std::wstring& program) {
+    return program.rfind(L"Fernwickstaff", 0) == 0 || program.find(L"\\Fernwickstaff") != std::wstring::npos;
+}
 
 std::wstring OwnFolder() {
     wchar_t path[MAX_PATH];

@@ -119,114 +119,56 @@ SIZE MeasureRuns(HDC dc, std::vector<Run>& runs, const UiString& resourcePath, i
     return line;
 }
 
-// A top-down 32-bit DIB section selected into its own DC, kept from one text to the next: making them anew for
-// every label was a good part of a window's paint. It grows to the largest text area asked for, up to a limit;
-// a larger area gets a surface of its own for that text only. UI thread only, like all drawing.
-class CoverageSurface {
-public:
-    static constexpr long kMaxKeptPixels = 256 * 1024;
-
-    CoverageSurface() = default;
-    ~CoverageSurface() { Free(); }
-    CoverageSurface(const CoverageSurface&) = delete;
-    CoverageSurface& operator=(const CoverageSurface&) = delete;
-
-    static CoverageSurface& Kept() {
-        static CoverageSurface surface;
-        return surface;
-    }
-
-    // Room for width x height pixels at the top left.
-    bool Fit(HDC reference, int width, int height) {
-        if (bits_ && width <= width_ && height <= height_) return true;
-        const int newWidth = std::max(width, width_), newHeight = std::max(height, height_);
-        Free();
-        dc_ = CreateCompatibleDC(reference);
-        void* bits = nullptr;
-        bitmap_ = dc_ ? UiCreateDib32(newWidth, newHeight, &bits) : nullptr;
-        if (!bitmap_) {
-            Free();
-            return false;
-        }
-        old_ = SelectObject(dc_, bitmap_);
-        bits_ = static_cast<BYTE*>(bits);
-        width_ = newWidth;
-        height_ = newHeight;
-        return true;
-    }
-
-    HDC Dc() const { return dc_; }
-    BYTE* Row(int y) const { return bits_ + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4u; }
-
-private:
-    void Free() {
-        if (old_) SelectObject(dc_, old_);
-        if (bitmap_) DeleteObject(bitmap_);
-        if (dc_) DeleteDC(dc_);
-        dc_ = nullptr;
-        bitmap_ = nullptr;
-        old_ = nullptr;
-        bits_ = nullptr;
-        width_ = height_ = 0;
-    }
-
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    BYTE* bits_ = nullptr;
-    int width_ = 0, height_ = 0;
-};
-
-// A width x height part of a coverage surface, cleared, where text is drawn white on black as a coverage mask.
+// A top-down 32-bit DIB selected into its own DC, where text is drawn white on black as a coverage mask.
 class CoverageLayer {
 public:
     CoverageLayer(HDC reference, int width, int height, HFONT font) : width_(width), height_(height) {
-        const bool keep = static_cast<long>(width) * height <= CoverageSurface::kMaxKeptPixels;
-        if (!keep) own_.emplace();
-        surface_ = keep ? &CoverageSurface::Kept() : &*own_;
-        ready_ = width > 0 && height > 0 && surface_->Fit(reference, width, height);
-        if (!ready_) return;
-        GdiFlush();
-        for (int y = 0; y < height; ++y) std::fill_n(surface_->Row(y), static_cast<size_t>(width) * 4u, BYTE{0});
-        HDC dc = surface_->Dc();
-        if (font) oldFont_ = SelectObject(dc, font);
-        SetTextColor(dc, RGB(255, 255, 255));
-        SetBkMode(dc, TRANSPARENT);
+        dc_ = CreateCompatibleDC(reference);
+        void* bits = nullptr;
+        bitmap_ = dc_ ? UiCreateDib32(width, height, &bits) : nullptr;
+        bits_ = static_cast<BYTE*>(bits);
+        if (!bitmap_) return;
+        oldBitmap_ = SelectObject(dc_, bitmap_);
+        if (font) oldFont_ = SelectObject(dc_, font);
+        SetTextColor(dc_, RGB(255, 255, 255));
+        SetBkMode(dc_, TRANSPARENT);
     }
     ~CoverageLayer() {
-        if (oldFont_) SelectObject(surface_->Dc(), oldFont_);
+        if (oldFont_) SelectObject(dc_, oldFont_);
+        if (oldBitmap_) SelectObject(dc_, oldBitmap_);
+        if (bitmap_) DeleteObject(bitmap_);
+        if (dc_) DeleteDC(dc_);
     }
     CoverageLayer(const CoverageLayer&) = delete;
     CoverageLayer& operator=(const CoverageLayer&) = delete;
 
-    bool Ready() const { return ready_; }
-    HDC Dc() const { return surface_->Dc(); }
+    bool Ready() const { return bits_ != nullptr; }
+    HDC Dc() const { return dc_; }
 
     // Turns the mask into premultiplied text colour with coverage as alpha and blends it over `dc` at (x, y).
     // GDI text clears the alpha of the pixels it writes; blending the coverage keeps them opaque instead.
     void BlendOnto(HDC dc, int x, int y, DWORD argb) {
         GdiFlush();
         const unsigned alpha = argb >> 24, red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF, blue = argb & 0xFF;
-        for (int row = 0; row < height_; ++row) {
-            BYTE* pixel = surface_->Row(row);
-            for (int column = 0; column < width_; ++column, pixel += 4) {
-                const unsigned coverage = std::max({pixel[0], pixel[1], pixel[2]}) * alpha / 255;
-                pixel[0] = static_cast<BYTE>(blue * coverage / 255);
-                pixel[1] = static_cast<BYTE>(green * coverage / 255);
-                pixel[2] = static_cast<BYTE>(red * coverage / 255);
-                pixel[3] = static_cast<BYTE>(coverage);
-            }
+        BYTE* pixel = bits_;
+        for (size_t i = 0, count = static_cast<size_t>(width_) * static_cast<size_t>(height_); i < count;
+             ++i, pixel += 4) {
+            const unsigned coverage = std::max({pixel[0], pixel[1], pixel[2]}) * alpha / 255;
+            pixel[0] = static_cast<BYTE>(blue * coverage / 255);
+            pixel[1] = static_cast<BYTE>(green * coverage / 255);
+            pixel[2] = static_cast<BYTE>(red * coverage / 255);
+            pixel[3] = static_cast<BYTE>(coverage);
         }
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, x, y, width_, height_, surface_->Dc(), 0, 0, width_, height_, blend);
+        AlphaBlend(dc, x, y, width_, height_, dc_, 0, 0, width_, height_, blend);
     }
 
 private:
     int width_, height_;
-    std::optional<CoverageSurface> own_;
-    CoverageSurface* surface_ = nullptr;
-    bool ready_ = false;
-    HGDIOBJ oldFont_ = nullptr;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    BYTE* bits_ = nullptr;
+    HGDIOBJ oldBitmap_ = nullptr, oldFont_ = nullptr;
 };
 
 // The part of `rect` that the DC can show; the coverage layer covers only that.
