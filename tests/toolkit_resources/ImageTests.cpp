@@ -79,7 +79,7 @@ TEST_F(Images, DecodedAheadGivesTheSameImageOnceAndNoneForAMissingFile) {
     UiPrefetchImage(fixtures_ + L"edges.png");   // cached: nothing more
     EXPECT_EQ(UiLoadImage(fixtures_ + L"edges.png"), image);
     EXPECT_EQ(UiLoadImage(fixtures_ + L"no_such_image.png"), nullptr);
-    // A decode still under way when the cache is cleared is waited for, not left to write into it.
+    // A decode still under way when the cache is cleared is dropped: the next load decodes the image again.
     UiPrefetchImage(fixtures_ + L"photo.jpg");
     UiClearImageCache();
     EXPECT_NE(UiLoadImage(fixtures_ + L"photo.jpg"), nullptr);

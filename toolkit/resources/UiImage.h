@@ -35,7 +35,7 @@ UiString UiResolveResourcePath(const UiString& path, const UiString& resourcePat
 // Draws the description into `dest` with per-pixel alpha; false when nothing could be drawn.
 bool UiDrawImageResolved(HDC dc, const RECT& dest, const UiImageDrawInfo& info, const UiString& resourcePath,
                          int dpiPercent);
-// Frees every cached image and GIF, after any decode still under way.
+// Frees every cached image and GIF; a decode still under way is dropped, its thread frees what it made.
 void UiClearImageCache();
 
 struct UiGifFrames {

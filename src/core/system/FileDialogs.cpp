@@ -37,11 +37,13 @@ std::wstring RunFileDialog(const wchar_t* filter, const wchar_t* title, const wc
 }  // namespace
 
 std::wstring SaveFileDialog(const wchar_t* filter, const wchar_t* title, const wchar_t* initialFolder) {
+    static const ShowDialog show = DialogFunction("GetSaveFileNameW");
     return RunFileDialog(filter, title, initialFolder, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                         L"bin", DialogFunction("GetSaveFileNameW"));
+                         L"bin", show);
 }
 
 std::wstring OpenFileDialog(const wchar_t* filter, const wchar_t* title, const wchar_t* initialFolder) {
+    static const ShowDialog show = DialogFunction("GetOpenFileNameW");
     return RunFileDialog(filter, title, initialFolder, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
-                         nullptr, DialogFunction("GetOpenFileNameW"));
+                         nullptr, show);
 }
