@@ -53,6 +53,28 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     EXPECT_EQ(CPaintManagerUI::FetchDpiPercent(), 100) << "a 1920 pixel screen is not scaled";
     EXPECT_TRUE(IsWindowVisible(running.Window()));
     EXPECT_TRUE(RawInputDispatcher::IsAttached(running.Window())) << "the window owns its raw-input dispatcher";
+    {
+        // Fed by the window's own procedure: a key's raw record reaches a receiver.
+        struct Releases final : RawInputReceiver {
+            void OnRawInput(const RAWINPUT& input) override {
+                if (input.header.dwType == RIM_TYPEKEYBOARD && (input.data.keyboard.Flags & RI_KEY_BREAK)) ++count;
+            }
+            int count = 0;
+        } releases;
+        RawInputDispatcher::Of(running.Window()).AddReceiver(&releases);
+        ASSERT_TRUE(RawInputDispatcher::RegisterRawKeyboard(running.Window()));
+        INPUT keys[2] = {};
+        for (INPUT& key : keys) {
+            key.type = INPUT_KEYBOARD;
+            key.ki.wVk = 'A';
+            key.ki.wScan = 0x1E;
+        }
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ASSERT_EQ(2u, SendInput(2, keys, sizeof(INPUT)));
+        EXPECT_TRUE(PumpUntil([&] { return releases.count > 0; }));
+        EXPECT_EQ(releases.count, 1) << "the key's release reached the receiver once";
+        RawInputDispatcher::Of(running.Window()).RemoveReceiver(&releases);
+    }
     for (const wchar_t* name : {L"closebtn", L"minbtn", L"device_combo", L"tab_switch", L"language_option",
                                 L"language_1", L"language_2", L"language_combo", L"vid_4217", L"is_check_cpi_58K"}) {
         EXPECT_NE(UiTest::Find(running.Window(), name), nullptr) << "control missing";
@@ -80,8 +102,10 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     ASSERT_TRUE(UiTest::Click(UiTest::Find(running.Window(), L"minbtn")));
     EXPECT_TRUE(IsIconic(running.Window()));
     ShowWindow(running.Window(), SW_RESTORE);
-    ASSERT_TRUE(UiTest::Click(UiTest::Find(running.Window(), L"closebtn")));
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(running.Window()); }));
+    const HWND window = running.Window();
+    ASSERT_TRUE(UiTest::Click(UiTest::Find(window, L"closebtn")));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); }));
+    EXPECT_FALSE(RawInputDispatcher::IsAttached(window)) << "the dispatcher goes with its window";
 }
 
 TEST(MainWindow, ALayoutWithoutMostControlsKeepsTheFallbacks) {

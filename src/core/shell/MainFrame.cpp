@@ -50,8 +50,9 @@ void MainFrame::OnLayoutReady() {
     RememberLanguageFonts();
     ReadPollSettings(Manager());
     CenterOnOwner();
-    // Attached now, so key captures, macro pages and editors share this window's one dispatcher.
-    RawInputDispatcher::Of(Handle());
+    // Attached now, so key captures, macro pages and editors share this window's one dispatcher; fed by this
+    // window's own procedure, so no subclassing library is loaded at start.
+    RawInputDispatcher::OfOwnProcedure(Handle());
     ShowOrHide(true, true);
     ReadDeviceIds(Manager());
     RegisterHidNotification();

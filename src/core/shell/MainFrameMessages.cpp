@@ -2,6 +2,7 @@
 #include "core/shell/MainFrame.h"
 
 #include "core/data/DeviceSettings.h"
+#include "core/input/RawInputDispatcher.h"
 #include "core/shell/ChipOpen.h"
 #include "core/shell/ShellMessages.h"
 
@@ -30,6 +31,7 @@ const wchar_t* NoticeOfMessage(UINT message) {
 }  // namespace
 
 LRESULT MainFrame::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    RawInputDispatcher::OwnerMessage(Handle(), message, lParam);
     switch (message) {
     case WM_NCLBUTTONDBLCLK:
         return 0;   // the caption never maximises the window

@@ -12,6 +12,7 @@
 #include "pages/images/ConfigImage.h"
 #include "pages/mouse421x/PointerGroup421x.h"
 #include "pages/mouse421x/ReportRateIcons.h"
+#include "toolkit/resources/UiSystemLibrary.h"
 
 namespace {
 
@@ -204,7 +205,9 @@ void MousePage421x::OpenWebLink(CControlUI* link) {
     // The layout's address is opened only as a web address, never as a local program.
     const UiString address = link->FetchUserData();
     if (!IsWebAddress(address)) return;
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // shell32 is loaded with the first link opened, not at start.
+    static const auto open = UiSystemFunctionAs<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (open) open(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void MousePage421x::ReceiveNotification(UiNotification& notification) {
