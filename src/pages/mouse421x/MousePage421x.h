@@ -33,9 +33,6 @@ public:
     static constexpr UINT kResetTimeoutTimer = 4217;
     static constexpr UINT kStageRefreshTimer = 4218;
 
-    // The token whose expiry tells closures posted for this page that it is gone.
-    static std::weak_ptr<int> AliveToken(const MousePage421x& page) { return page.alive_; }
-
 protected:
     void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
