@@ -59,7 +59,10 @@ def quantise(canvas):
                                (palette[i][2] - b) ** 2)
         index.append(nearest[key])
     palette += [(0, 0, 0)] * (256 - len(palette))
-    return palette, bytes(index)
+    # The card colour itself stays see-through, so the frame has no edge on the card's gradient.
+    background = rgb(CARD)
+    clear = nearest.get((background[0] >> 3, background[1] >> 3, background[2] >> 3), 255)
+    return palette, bytes(index), clear
 
 
 def lzw(indexes):
@@ -113,8 +116,8 @@ def write_gif(path, frames):
         f.write(b'GIF89a' + struct.pack('<HHBBB', WIDTH, HEIGHT, 0x00, 0, 0))
         f.write(b'\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00')
         for canvas in frames:
-            palette, indexes = quantise(canvas)
-            f.write(b'\x21\xF9\x04' + struct.pack('<BHB', 0x04, DELAY_CS, 0) + b'\x00')
+            palette, indexes, clear = quantise(canvas)
+            f.write(b'\x21\xF9\x04' + struct.pack('<BHB', 0x09, DELAY_CS, clear) + b'\x00')
             f.write(b'\x2C' + struct.pack('<HHHHB', 0, 0, WIDTH, HEIGHT, 0x87))
             f.write(bytes(v for rgb in palette for v in rgb))
             f.write(b'\x08' + lzw(indexes))

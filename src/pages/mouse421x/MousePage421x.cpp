@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kFontNormal = 3;
-constexpr int kFontSelected = 4;
 constexpr int kHoverButtons = 12;
 constexpr int kReportRates = 4;
 
@@ -80,11 +78,7 @@ void MousePage421x::TakeLayoutValues() {
     for (const wchar_t* section :
          {L"fire_macro_Settings_@", L"macro_manager_@", L"advanced_Settings_@", L"led_Settings_@"})
         labels.push_back(Name(section));
-    for (const UiString& label : labels) {
-        auto* button = Control<CButtonUI>(label, L"ButtonUI");
-        sectionLabels_.push_back({label, button ? button->FetchNormalImage() : UiString(),
-                                  button ? button->FetchPushedImage() : UiString()});
-    }
+    sectionLabels_.Take(*FetchManager(), labels, Name(L"profile1_@"));
 
     std::array<CButtonUI*, kReportRates> icons{};
     for (int rate = 1; rate <= kReportRates; ++rate)
@@ -96,10 +90,6 @@ void MousePage421x::TakeLayoutValues() {
         }
     }
 
-    if (auto* first = Control<CButtonUI>(Name(L"profile1_@"), L"ButtonUI")) {
-        selectedTextColour_ = first->FetchPushedTextColor();
-        normalTextColour_ = first->FetchTextColor();
-    }
     CControlUI* fire = Control(Name(L"fire_macro_Settings_@"));
     record_.fireMacroEnabled = fire && fire->FetchVisible() ? 1 : 0;
     if (chip_.fireMacroSevenVariant) {
@@ -146,22 +136,10 @@ void MousePage421x::RefreshPage() {
     features_->Refresh(controls);
 }
 
-void MousePage421x::ResetSectionLabels() {
-    for (const SectionLabel& label : sectionLabels_) {
-        auto* button = Control<CButtonUI>(label.name, L"ButtonUI");
-        if (!button) continue;
-        button->PutNormalImage(label.normalImage);
-        button->PutFont(kFontNormal);
-        button->PutTextColor(normalTextColour_);
-    }
-}
+void MousePage421x::ResetSectionLabels() { sectionLabels_.Reset(*FetchManager()); }
 
 void MousePage421x::ShowLabelSelected(const UiString& name, bool selectedColour) {
-    auto* button = Control<CButtonUI>(name, L"ButtonUI");
-    if (!button) return;
-    button->PutNormalImage(button->FetchPushedImage());
-    button->PutFont(kFontSelected);
-    if (selectedColour) button->PutTextColor(selectedTextColour_);
+    sectionLabels_.ShowSelected(*FetchManager(), name, selectedColour);
 }
 
 void MousePage421x::SelectTab(int tab) {
@@ -185,14 +163,7 @@ void MousePage421x::ShowLedSection() {
 }
 
 void MousePage421x::HoverButtonIcon(bool entering, int n) {
-    auto* icon = Control<CButtonUI>(ChipControlName(L"profile_key_icon_@_#", chip_.suffix, n), L"ButtonUI");
-    if (!icon) return;
-    const wchar_t* state = entering ? L"MouseEnter" : L"MouseLeave";
-    if (icon->FetchUserData() == state) return;
-    const UiString normal = icon->FetchNormalImage();
-    icon->PutNormalImage(icon->FetchPushedImage());
-    icon->PutPushedImage(normal);
-    icon->PutUserData(state);
+    ::HoverButtonIcon(Control<CButtonUI>(Name(L"profile_key_icon_@_#", n), L"ButtonUI"), entering);
 }
 
 void MousePage421x::OpenWebLink(CControlUI* link) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pages/DevicePage.h"
+#include "pages/SectionLabels.h"
 #include "pages/mouse421x/Chip421x.h"
 #include "pages/mouse421x/FireGroup421x.h"
 #include "pages/mouse421x/LedGroup421x.h"
@@ -104,18 +105,12 @@ private:
     UiString Name(const wchar_t* pattern, int n = 0) const { return ChipControlName(pattern, chip_.suffix, n); }
     const ChipExports421x& Dll() const { return chip_.exports(); }
 
-    struct SectionLabel {
-        UiString name, normalImage, pushedImage;
-    };
-
     const Chip421x& chip_;
     DeviceSettings421x& record_;
     const UiString writeNotice_, readNotice_, dpiColourNotice_;
     std::atomic<bool> reportRateOnlyReload_{false};
     std::atomic<int> editedDpiLevel_{-1};
-    std::vector<SectionLabel> sectionLabels_;
-    DWORD selectedTextColour_ = 0;
-    DWORD normalTextColour_ = 0;
+    SectionLabels sectionLabels_;
     std::vector<UiString> dpiTexts_;
     bool singleProfileLabel_ = false;
     int buttonCount_ = 0;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kFontNormal = 3;
-constexpr int kFontSelected = 4;
 constexpr int kHoverButtons = 9;
 constexpr int kMaxDpiTexts = 4096;
 constexpr int kFireTab = 4;
@@ -71,15 +69,7 @@ void MousePage58K::TakeLayoutValues() {
     for (const wchar_t* section :
          {L"fire_macro_Settings_@", L"macro_manager_@", L"advanced_Settings_@", L"led_Settings_@"})
         labels.push_back(Name(section));
-    for (const UiString& label : labels) {
-        auto* button = Control<CButtonUI>(label, L"ButtonUI");
-        if (!button) continue;
-        sectionLabels_.push_back({label, button->FetchNormalImage(), button->FetchPushedImage()});
-    }
-    if (auto* first = Control<CButtonUI>(Name(L"profile1_@"), L"ButtonUI")) {
-        selectedTextColour_ = first->FetchPushedTextColor();
-        normalTextColour_ = first->FetchTextColor();
-    }
+    sectionLabels_.Take(*FetchManager(), labels, Name(L"profile1_@"));
     CControlUI* firstEdit = Control(Name(L"result_DPI1_edit_@"));
     int padTo = 0;
     if (auto* slider = Control<CSliderUI>(Name(L"result_DPI1_slider_@"), L"SliderUI"))
@@ -119,23 +109,9 @@ void MousePage58K::RefreshPage() {
     }
 }
 
-void MousePage58K::ResetSectionLabels() {
-    for (const SectionLabel& label : sectionLabels_) {
-        auto* button = Control<CButtonUI>(label.name, L"ButtonUI");
-        if (!button) continue;
-        button->PutNormalImage(label.normalImage);
-        button->PutFont(kFontNormal);
-        button->PutTextColor(normalTextColour_);
-    }
-}
+void MousePage58K::ResetSectionLabels() { sectionLabels_.Reset(*FetchManager()); }
 
-void MousePage58K::ShowLabelSelected(const UiString& name, bool selectedColour) {
-    auto* button = Control<CButtonUI>(name, L"ButtonUI");
-    if (!button) return;
-    button->PutNormalImage(button->FetchPushedImage());
-    button->PutFont(kFontSelected);
-    if (selectedColour) button->PutTextColor(selectedTextColour_);
-}
+void MousePage58K::ShowLabelSelected(const UiString& name) { sectionLabels_.ShowSelected(*FetchManager(), name); }
 
 void MousePage58K::SelectTab(int tab) {
     if (auto* tabs = Control<CTabLayoutUI>(Name(L"Setting_switch_@"), L"TabLayoutUI")) tabs->SelectItem(tab);
@@ -148,14 +124,7 @@ void MousePage58K::ShowSection(const UiString& label, int tab) {
 }
 
 void MousePage58K::HoverButtonIcon(bool entering, int n) {
-    auto* icon = Control<CButtonUI>(Name(L"profile_key_icon_@_#", n), L"ButtonUI");
-    if (!icon) return;
-    const wchar_t* state = entering ? L"MouseEnter" : L"MouseLeave";
-    if (icon->FetchUserData() == state) return;
-    const UiString normal = icon->FetchNormalImage();
-    icon->PutNormalImage(icon->FetchPushedImage());
-    icon->PutPushedImage(normal);
-    icon->PutUserData(state);
+    ::HoverButtonIcon(Control<CButtonUI>(Name(L"profile_key_icon_@_#", n), L"ButtonUI"), entering);
 }
 
 void MousePage58K::ReceiveNotification(UiNotification& notification) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pages/DevicePage.h"
+#include "pages/SectionLabels.h"
 #include "pages/mouse421x/PageControls421x.h"
 #include "pages/mouse58k/Chip58K.h"
 #include "pages/mouse58k/CpiPoll58K.h"
@@ -35,7 +36,7 @@ private:
     void TakeLayoutValues();
     void RefreshPage();
     void ResetSectionLabels();
-    void ShowLabelSelected(const UiString& name, bool selectedColour = true);
+    void ShowLabelSelected(const UiString& name);
     void ShowSection(const UiString& label, int tab);
     void SelectTab(int tab);
     void HoverButtonIcon(bool entering, int n);
@@ -93,15 +94,9 @@ private:
     void PostContainerEnabled(bool enabled);
     void PostWriteCpiEnabled(bool enabled);
 
-    struct SectionLabel {
-        UiString name, normalImage, pushedImage;
-    };
-
     const Chip58K& chip_;
     DeviceSettings58K& record_;
-    std::vector<SectionLabel> sectionLabels_;
-    DWORD selectedTextColour_ = 0;
-    DWORD normalTextColour_ = 0;
+    SectionLabels sectionLabels_;
     std::vector<UiString> dpiTexts_;
     bool singleProfileLabel_ = false;
     bool gunSwitchShown_ = false;
