@@ -1,14 +1,13 @@
 // The page's layout, its sections and labels, and the notification table.
 #include "pages/mouse421x/MousePage421x.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "core/data/DeviceRecordNames.h"
 #include "core/data/MacroDataStore.h"
 #include "core/shell/MainFrame.h"
 #include "assign/firekey/FireKeyEdit.h"
+#include "pages/PageNotices.h"
 #include "pages/images/ConfigImage.h"
 #include "pages/mouse421x/PointerGroup421x.h"
 #include "pages/mouse421x/ReportRateIcons.h"
@@ -166,13 +165,6 @@ void MousePage421x::HoverButtonIcon(bool entering, int n) {
     ::HoverButtonIcon(Control<CButtonUI>(Name(L"profile_key_icon_@_#", n), L"ButtonUI"), entering);
 }
 
-void MousePage421x::OpenWebLink(CControlUI* link) {
-    // The layout's address is opened only as a web address, never as a local program.
-    const UiString address = link->FetchUserData();
-    if (!IsWebAddress(address)) return;
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
 void MousePage421x::ReceiveNotification(UiNotification& notification) {
     const UiString& type = notification.type;
     CControlUI* sender = notification.sender;
@@ -185,7 +177,7 @@ void MousePage421x::ReceiveNotification(UiNotification& notification) {
         OutputDebugStringW((name + chip_.noticeTraceSeparator + type + L"\n").c_str());
     if (OfferToGroups(type, sender)) return;
     if (UiEqualsNoCase(type, L"click")) {
-        if (UiEqualsNoCase(name, Name(L"web_data_@"))) OpenWebLink(sender);
+        if (UiEqualsNoCase(name, Name(L"web_data_@"))) OpenWebAddress(sender->FetchUserData());
         else OnClick(name);
     } else if (UiEqualsNoCase(type, L"selectchanged")) {
         OnSelectChanged(sender, name);
@@ -213,23 +205,11 @@ bool MousePage421x::OfferToGroups(const UiString& type, CControlUI* sender) {
 }
 
 void MousePage421x::OnPageNotice(const UiString& type) {
-    if (UiEqualsNoCase(type, chip_.connectErrorNotice)) {
-        Connected = 0;
-        RefreshPage();
-    } else if (UiEqualsNoCase(type, readNotice_)) {
-        Connected = 1;
-        RefreshPage();
-    } else if (UiEqualsNoCase(type, L"Update_Profile")) {
-        if (!Connected) return;
-        if (CControlUI* root = FetchManager()->RootControl()) {
-            root->RequestLayout();
-            root->Invalidate();
-        }
-    } else if (UiEqualsNoCase(type, L"Change_Language_Profile")) {
-        if (!Connected) return;
-        ResetSectionLabels();
-        RefreshButtonsAndProfile();
-    }
+    AnswerPageNotice(type, Connected, *FetchManager(),
+                     {chip_.connectErrorNotice, readNotice_.c_str(), [this] { RefreshPage(); }, [this] {
+                          ResetSectionLabels();
+                          RefreshButtonsAndProfile();
+                      }});
 }
 
 void MousePage421x::OnClick(const UiString& name) {

@@ -50,7 +50,6 @@ private:
     void ShowLedSection();
     void SelectTab(int tab);
     void HoverButtonIcon(bool entering, int n);
-    void OpenWebLink(CControlUI* link);
     void OnClick(const UiString& name);
     void OnSelectChanged(CControlUI* sender, const UiString& name);
     void OnSliderNotice(CControlUI* sender, const UiString& name, bool released);

@@ -1,8 +1,6 @@
 // The page's layout, its sections and labels, and the notification table.
 #include "pages/mouse58k/MousePage58K.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "assign/firekey/FireKeyEdit58K.h"
@@ -12,6 +10,7 @@
 #include "core/shell/MainFrame.h"
 #include "core/device/DLLFunctionManager.h"
 #include "pages/LivePages.h"
+#include "pages/PageNotices.h"
 #include "pages/images/ConfigImage.h"
 #include "pages/mouse421x/PointerGroup421x.h"
 
@@ -160,23 +159,11 @@ void MousePage58K::ReceiveNotification(UiNotification& notification) {
 }
 
 void MousePage58K::OnPageNotice(const UiString& type) {
-    if (UiEqualsNoCase(type, chip_.connectErrorNotice)) {
-        Connected = 0;
-        RefreshPage();
-    } else if (UiEqualsNoCase(type, chip_.readNotice)) {
-        Connected = 1;
-        RefreshPage();
-    } else if (UiEqualsNoCase(type, L"Update_Profile")) {
-        if (!Connected) return;
-        if (CControlUI* root = FetchManager()->RootControl()) {
-            root->RequestLayout();
-            root->Invalidate();
-        }
-    } else if (UiEqualsNoCase(type, L"Change_Language_Profile")) {
-        if (!Connected) return;
-        ResetSectionLabels();
-        RefreshButtonsAndProfile();
-    }
+    AnswerPageNotice(type, Connected, *FetchManager(),
+                     {chip_.connectErrorNotice, chip_.readNotice, [this] { RefreshPage(); }, [this] {
+                          ResetSectionLabels();
+                          RefreshButtonsAndProfile();
+                      }});
 }
 
 void MousePage58K::OnClick(CControlUI* sender, const UiString& name) {
@@ -188,9 +175,7 @@ void MousePage58K::OnClick(CControlUI* sender, const UiString& name) {
     } else if (const int icon = controls.IndexOf(name, L"profile_key_icon_@_#", buttons)) {
         EditButton(icon);
     } else if (controls.Is(name, L"web_data_@")) {
-        // The layout's address is opened only as a web address, never as a local program.
-        const UiString address = sender->FetchUserData();
-        if (IsWebAddress(address)) ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        OpenWebAddress(sender->FetchUserData());
     } else if (controls.Is(name, L"write_data_@")) {
         RaiseCommand(0);
     } else if (controls.Is(name, L"write_cpi_data_@")) {
