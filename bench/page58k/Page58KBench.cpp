@@ -36,11 +36,13 @@ protected:
         for (int run = 0; run < kRuns; ++run) {
             const int value = 3 + run % 3;
             const int target = value == slider->FetchValue() ? value + 1 : value;
+            // The page writes on the user-interface thread while it handles the release: the write has
+            // landed when the drag returns.
             const double start = NowMs();
             UiTest::DragSlider(slider, target);
-            if (!WaitDevice([&](const std::vector<BYTE>& image) { return image[Page58K::LevelValue(1)] == target; }))
-                continue;
-            page.push_back(NowMs() - start);
+            const double end = NowMs();
+            if (Image()[Page58K::LevelValue(1)] != target) continue;
+            page.push_back(end - start);
             const double direct = NowMs();
             DeviceAccess_58K.WriteCpiTable();
             straight.push_back(NowMs() - direct);

@@ -262,6 +262,16 @@ TEST_F(Polling, TheMousesOwnStageShowsAndTheDefaultStageIsWrittenBack) {
     EXPECT_LT(GetTickCount() - start, 2000u);
 }
 
+TEST_F(Polling, TheDevicesOwnProfileAndStageChangesShowWithoutPolling) {
+    StartMode(kMode58K, {{kKeyMode, 0}, {kCpiStep, 5}, {kCurrentStage, 1}});
+    ASSERT_EQ(0, SimCall(kMode58K, "Sim_SwitchProfile", 1));
+    EXPECT_TRUE(WaitPage([&] { return LabelSelected(Find(L"profile2_@")) && !LabelSelected(Find(L"profile1_@")); }));
+    ASSERT_TRUE(Click(L"advanced_Settings_@"));
+    ASSERT_EQ(0, SimCall(kMode58K, "Sim_SetDpiStage", 3));
+    EXPECT_TRUE(WaitPage([&] { return Selected(L"result_DPI#_check_@", 4); }));
+    EXPECT_EQ(0, Calls("Device_Read_Value_58K")) << "polling is off";
+}
+
 TEST_F(Polling, AnIntervalBelowTheFloorPollsAtTheFloor) {
     StartMode(kMode58K);
     PollEnabled_58K = 1;

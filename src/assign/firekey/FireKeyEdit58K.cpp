@@ -6,6 +6,7 @@
 #include "core/access/DeviceAccess58K.h"
 #include "core/device/DLLFunctionManager.h"
 #include "core/shell/HiddenConfig.h"
+#include "core/shell/MainFrame.h"
 #include "pages/color/ColorPicker.h"
 
 FireKeyEdit_58K* FireKeyEditInstance_58K = nullptr;
@@ -32,7 +33,7 @@ UiString NumberText(int value) { return std::to_wstring(value); }
 
 }  // namespace
 
-FireKeyEdit_58K::FireKeyEdit_58K(CWindowWnd& owner) : owner_(owner) { FireKeyEditInstance_58K = this; }
+FireKeyEdit_58K::FireKeyEdit_58K(MainFrame& owner) : owner_(owner) { FireKeyEditInstance_58K = this; }
 
 FireKeyEdit_58K::~FireKeyEdit_58K() {
     if (FireKeyEditInstance_58K == this) FireKeyEditInstance_58K = nullptr;
@@ -151,7 +152,7 @@ void FireKeyEdit_58K::SaveBlock(int group, int index) {
 
 void FireKeyEdit_58K::SaveToData() {
     const int preset = selectedFireKey_;
-    if (preset < 0) return;
+    if (preset < 0 || owner_.IsBusy()) return;
     const std::vector<int> blocks = PresetBlocks(preset);
     if (BlocksPresent(blocks)) {
         for (std::size_t g = 0; g < blocks.size(); ++g) SaveBlock(static_cast<int>(g), blocks[g]);

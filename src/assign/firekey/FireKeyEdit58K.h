@@ -3,12 +3,14 @@
 // one to three fire blocks (stop flag, count, vertical move and its offset, delay, colour) and
 // writes every accepted change to the device at once, on the user-interface thread. The preset
 // stays chosen across device reloads; each save walks the block's buffer again, so it always
-// writes where the device's current buffer holds the values.
+// writes where the device's current buffer holds the values. Nothing is written while a worker of
+// the main window runs on the device.
 #include <array>
 
 #include "toolkit/UiToolkit.h"
 
 class FireKeyEdit_58K;
+class MainFrame;
 // The 58K panel while it lives.
 extern FireKeyEdit_58K* FireKeyEditInstance_58K;
 
@@ -17,7 +19,7 @@ public:
     static constexpr int kPresets = 7;
     static constexpr int kGroups = 3;
 
-    explicit FireKeyEdit_58K(CWindowWnd& owner);
+    explicit FireKeyEdit_58K(MainFrame& owner);
     ~FireKeyEdit_58K() override;
 
     // Loads preset 0 unless a preset is shown; the page calls it whenever its fire section opens.
@@ -48,6 +50,6 @@ private:
     int FieldValue(Field field, int group) const;
     bool FindField(const UiString& name, int& group, Field& field) const;
 
-    CWindowWnd& owner_;
+    MainFrame& owner_;
     int selectedFireKey_ = -1;
 };
