@@ -1,6 +1,8 @@
 #pragma once
 // What a mouse button editor's user chose, read from its controls when it ends with OK or Reset:
-// the tab and, where the tab has a list, the picked row.
+// the tab and, where the tab has a list, the picked row with the value its user data carries.
+#include <cstdint>
+
 #include "toolkit/resources/UiString.h"
 
 // The editor's tabs in the order apply tests them.
@@ -18,3 +20,7 @@ struct SelectedTab {
     PickedItem item;
     UiString optionData;  // the selected tab option's user data
 };
+
+// A list item's user data read as a decimal integer: leading blanks, an optional sign, digits up to
+// the first other character; no digits gives 0. Kept as its low 32 bits.
+std::uint32_t ItemValue(const UiString& userData);

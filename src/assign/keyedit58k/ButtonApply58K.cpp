@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "assign/ButtonCodes421x.h"
 #include "assign/keyedit58k/ButtonCodes58K.h"
 
 namespace {
