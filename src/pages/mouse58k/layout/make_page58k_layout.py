@@ -198,7 +198,10 @@ def led_tab(s, driver):
         out.append('<Option name="result_LED_mode_%s_%s" group="led_mode_%s" text="%s" width="150" %s/>'
                    % (mode, s, s, text, radio))
     out.append('</HorizontalLayout>')
-    if not driver:
+    if driver:
+        out.append('<Text text="In driver mode the lighting goes to the mouse with Save to mouse." height="40" '
+                   'textcolor="%s"/>' % DIM)
+    else:
         out.append(groups.slider_row('result_mode_speed_%s' % s, 'Effect speed', 0, 10, STYLE))
         out += [groups.title('Special lights')] + [check('result_%s_On_Off_%s' % (key, s), text)
                                                     for key, text in SPECIAL]
