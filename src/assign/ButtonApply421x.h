@@ -6,16 +6,7 @@
 #include <functional>
 
 #include "assign/KeyEditChip421x.h"
-
-// The editor's tabs in the order apply tests them.
-enum class KeyEditTab { None, StandardMouse, Special, Multimedia, Web, Pc, UserDefined, BaseMacro, FireMacro, LedSwitch };
-
-// The picked row of a list: its position (-1 for none), user data and text.
-struct PickedItem {
-    int index = -1;
-    UiString userData;
-    UiString text;
-};
+#include "assign/KeyEditChoice.h"
 
 struct ButtonChoice421x {
     KeyEditTab tab = KeyEditTab::None;

@@ -28,7 +28,7 @@ void ChipPageTest::Start(const ChipCase& chip) {
 
 std::vector<BYTE> ChipPageTest::Image() const {
     using Get = int __stdcall(BYTE*, int);
-    std::vector<BYTE> image(2048);
+    std::vector<BYTE> image(static_cast<std::size_t>(chip_.imageSize));
     if (auto* get = reinterpret_cast<Get*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_GetImage"))))
         get(image.data(), static_cast<int>(image.size()));
     return image;
@@ -58,7 +58,7 @@ bool ChipPageTest::Click(const wchar_t* pattern, int n) const {
 }
 
 bool ChipPageTest::PageEnabled() const {
-    CControlUI* page = Find(L"device_Mouse_@_page");
+    CControlUI* page = Find(chip_.pageContainer);
     return page && page->FetchEnabled();
 }
 

@@ -22,6 +22,8 @@ constexpr int ButtonOffset(int profile, int button) { return 112 + 64 * (profile
 struct ChipCase {
     const wchar_t* suffix;
     int tab;  // of the page in "tab_switch"
+    int imageSize = 2048;
+    const wchar_t* pageContainer = L"device_Mouse_@_page";
 };
 inline const ChipCase kChip4217{L"4217", 3}, kChip4219{L"4219", 4}, kChip4230{L"4230", 5};
 
@@ -65,8 +67,6 @@ protected:
     HWND Window() const { return frame_->Window(); }
 
     ChipCase chip_ = kChip4217;
-
-private:
     std::unique_ptr<ShellHarness::RunningFrame> frame_;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pages/DevicePage.h"
+#include "pages/SectionLabels.h"
 #include "pages/mouse421x/Chip421x.h"
 #include "pages/mouse421x/FireGroup421x.h"
 #include "pages/mouse421x/LedGroup421x.h"
@@ -35,9 +36,6 @@ public:
     static constexpr UINT kResetTimeoutTimer = 4217;
     static constexpr UINT kStageRefreshTimer = 4218;
 
-    // The token whose expiry tells closures posted for this page that it is gone.
-    static std::weak_ptr<int> AliveToken(const MousePage421x& page) { return page.alive_; }
-
 protected:
     void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
@@ -54,7 +52,6 @@ private:
     void ShowLedSection();
     void SelectTab(int tab);
     void HoverButtonIcon(bool entering, int n);
-    void OpenWebLink(CControlUI* link);
     void OnClick(const UiString& name);
     void OnSelectChanged(CControlUI* sender, const UiString& name);
     void OnSliderNotice(CControlUI* sender, const UiString& name, bool released);
@@ -114,18 +111,12 @@ private:
     UiString Name(const wchar_t* pattern, int n = 0) const { return ChipControlName(pattern, chip_.suffix, n); }
     const ChipExports421x& Dll() const { return chip_.exports(); }
 
-    struct SectionLabel {
-        UiString name, normalImage, pushedImage;
-    };
-
     const Chip421x& chip_;
     DeviceSettings421x& record_;
     const UiString writeNotice_, readNotice_, dpiColourNotice_;
     std::atomic<bool> reportRateOnlyReload_{false};
     std::atomic<int> editedDpiLevel_{-1};
-    std::vector<SectionLabel> sectionLabels_;
-    DWORD selectedTextColour_ = 0;
-    DWORD normalTextColour_ = 0;
+    SectionLabels sectionLabels_;
     std::vector<UiString> dpiTexts_;
     bool singleProfileLabel_ = false;
     int buttonCount_ = 0;

@@ -7,6 +7,8 @@
 
 #include "core/shell/MainFrame.h"
 #include "assign/firekey/FireKeyEdit.h"
+#include "pages/BlankDeviceReset.h"
+#include "pages/LivePages.h"
 #include "pages/images/ConfigImage.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 
@@ -22,54 +24,14 @@ enum Command : int {
     kExport = 10, kImport = 11
 };
 
-// True the first time it is asked for `chip` in this run.
-bool TakeBlankDeviceReset(const Chip421x& chip) {
-    static std::mutex lock;
-    static std::set<const Chip421x*> done;
-    std::lock_guard guard(lock);
-    return done.insert(&chip).second;
-}
-
-// The pages the libraries may call back: a callback that arrives while its page is being destroyed
-// finds it gone here and does nothing.
-std::mutex& LivePagesLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::set<const void*>& LivePages() {
-    static std::set<const void*> pages;
-    return pages;
-}
-
-// Runs `action` on the user-interface thread when `context` is a live page and still is then.
-void PostToLivePage(void* context, std::function<void(MousePage421x&)> action) {
-    std::weak_ptr<int> alive;
-    {
-        std::lock_guard lock(LivePagesLock());
-        if (!LivePages().count(context)) return;
-        alive = MousePage421x::AliveToken(*static_cast<MousePage421x*>(context));
-    }
-    auto* page = static_cast<MousePage421x*>(context);
-    CPaintManagerUI::PostToUiThread([alive, page, action = std::move(action)] {
-        if (!alive.expired()) action(*page);
-    });
-}
-
 }  // namespace
 
 void MousePage421x::RegisterLive(bool live) {
-    std::lock_guard lock(LivePagesLock());
-    if (live) LivePages().insert(this);
-    else LivePages().erase(this);
+    if (live) RegisterLivePage(this, alive_);
+    else UnregisterLivePage(this);
 }
 
-void MousePage421x::PostToPage(std::function<void()> action) {
-    std::weak_ptr<int> alive = alive_;
-    CPaintManagerUI::PostToUiThread([alive, action = std::move(action)] {
-        if (!alive.expired()) action();
-    });
-}
+void MousePage421x::PostToPage(std::function<void()> action) { PostWhileAlive(alive_, std::move(action)); }
 
 void MousePage421x::PostContainerEnabled(bool enabled) {
     PostToPage([this, enabled] {
@@ -109,7 +71,7 @@ bool MousePage421x::LoadFromDevice() {
     // A blank device stops the load. It gets the first default image, once per chip and run, as
     // a device that comes back blank again must not be reset without end.
     if (chip_.readDeviceData(record_) == kVqBlankDevice) {
-        if (TakeBlankDeviceReset(chip_) && ResetImage(0)) AwaitReenumeration();
+        if (TakeBlankDeviceReset(&chip_) && ResetImage(0)) AwaitReenumeration();
         return false;
     }
     const DeviceAccess421x& access = chip_.access;
@@ -211,9 +173,8 @@ UiString MousePage421x::ImagePath() {
 void __stdcall MousePage421x::DeviceEventProc(int* profile, int* stage, void* context) {
     if (!profile || !stage) return;
     const int reportedProfile = *profile, reportedStage = *stage;
-    PostToLivePage(context, [reportedProfile, reportedStage](MousePage421x& page) {
-        page.OnDeviceEvent(reportedProfile, reportedStage);
-    });
+    auto* page = static_cast<MousePage421x*>(context);
+    PostToLivePage(context, [page, reportedProfile, reportedStage] { page->OnDeviceEvent(reportedProfile, reportedStage); });
 }
 
 void MousePage421x::OnDeviceEvent(int profile, int stage) {
@@ -238,7 +199,8 @@ void MousePage421x::OnDeviceEvent(int profile, int stage) {
 void __stdcall MousePage421x::DeviceResetProc(int* status, void* context) {
     if (!status) return;
     const int reported = *status;
-    PostToLivePage(context, [reported](MousePage421x& page) { page.OnDeviceReset(reported); });
+    auto* page = static_cast<MousePage421x*>(context);
+    PostToLivePage(context, [page, reported] { page->OnDeviceReset(reported); });
 }
 
 void MousePage421x::OnDeviceReset(int status) {
