@@ -3,6 +3,8 @@
 
 fws_configure_and_build() {   # [build type]
   local type="${1:-Debug}"
+  # Release goes into its own folder beside the Debug build's files, with the same Wine prefix.
+  [ "$type" = Release ] && FWS_BUILD_DIR="$FWS_RELEASE_DIR"
   cmake -S "$FWS_ROOT" -B "$FWS_BUILD_DIR" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$FWS_ROOT/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE="$type" >/dev/null
   # FWS_TARGETS narrows the build to some targets (a developer working on one module).

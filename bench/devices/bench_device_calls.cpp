@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr double kGoal = 1.1;
+
 using Getter = BoundExport<int(int*)>;
 using DirectGetter = int(__stdcall*)(int*);
 
@@ -89,6 +91,7 @@ int main() {
         const double m = BenchMedian(viaManager), s = BenchMedian(straight);
         std::printf("  %-10s  %2zu reads: manager %8.2f us, straight %8.2f us, ratio %.3fx%s\n", batch.chip,
                     batch.reads.size(), m * 1e6, s * 1e6, m / s, sink ? "  (some reads failed)" : "");
+        std::printf("RATIO\tdevice calls %s, manager vs straight\t%.3f\t%.1f\n", batch.chip, m / s, kGoal);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/access/DeviceAccess421x.h"
 #include "core/access/DeviceAccess58K.h"
 #include "core/access/DeviceAccess832.h"
+#include "core/access/KeyboardProfileBlock.h"
 #include "core/data/DeviceSettings.h"
 #include "core/device/DLLFunctionManager.h"
 #include "tests/access/FullKeyTables832.h"
@@ -95,6 +97,56 @@ const Chip kChips[] = {
     {"4219", 4, Read421x<DeviceAccess_4219>, Write421x<DeviceAccess_4219>},
     {"4230", 5, Read421x<DeviceAccess_4230>, Write421x<DeviceAccess_4230>},
 };
+
+// ---- the keyboard's read decodes its profile blocks: the decode alone, from blocks and slots read once
+
+struct Slot {
+    std::array<std::uint8_t, 32> name{};
+    std::array<std::uint8_t, 144> data{};
+};
+
+struct KeyboardRead {
+    KeyboardProfileBlock blocks[2]{};
+    std::map<int, Slot> slots;
+};
+
+KeyboardRead CaptureKeyboardRead() {
+    const Exports832& dll = DLLFunctionManager::GetInstance()->Keyboard832();
+    KeyboardRead read;
+    for (int profile = 0; profile < 2; ++profile) dll.Device_GetProFileData(profile, read.blocks[profile].data());
+    for (int slot = 0; slot < static_cast<int>(kKeyboardMacroSlots); ++slot) {
+        Slot& bytes = read.slots[slot];
+        dll.Device_GetMacroData(slot, bytes.name.data(), bytes.data.data());
+    }
+    return read;
+}
+
+void Decode832(const KeyboardRead& read) {
+    const KeyboardMacroSlotReader fromCapture = [&read](int slot, std::span<std::uint8_t, 32> name,
+                                                        std::span<std::uint8_t, 144> data) {
+        const auto found = read.slots.find(slot);
+        if (found == read.slots.end()) return false;
+        std::copy(found->second.name.begin(), found->second.name.end(), name.begin());
+        std::copy(found->second.data.begin(), found->second.data.end(), data.begin());
+        return true;
+    };
+    DeviceMacroList_832.clear();
+    DecodeKeyboardProfile(KeyMap1, FnKeyMap1, read.blocks[0], fromCapture);
+    DecodeKeyboardProfile(KeyMap2, FnKeyMap2, read.blocks[1], fromCapture);
+}
+
+// Median seconds of one decode of both profiles.
+double DecodeSeconds832() {
+    const KeyboardRead read = CaptureKeyboardRead();
+    constexpr int kRounds = 21, kRuns = 10;
+    std::vector<double> rounds;
+    for (int round = -1; round < kRounds; ++round) {
+        const double start = BenchSeconds();
+        for (int n = 0; n < kRuns; ++n) Decode832(read);
+        if (round >= 0) rounds.push_back((BenchSeconds() - start) / kRuns);
+    }
+    return BenchMedian(rounds);
+}
 
 // ---- the same calls, straight into the library
 
@@ -215,7 +267,7 @@ int main() {
             reset();
             notify(reinterpret_cast<HWND>(-1));
         };
-        for (const auto& [what, wrappers] : {std::pair{"read ", chip.read}, std::pair{"write", chip.write}}) {
+        for (const auto& [what, wrappers] : {std::pair{"read", chip.read}, std::pair{"write", chip.write}}) {
             resetDevice();
             if (wrappers == chip.write) {
                 chip.read();  // a write sends the values the device holds
@@ -228,8 +280,19 @@ int main() {
                 continue;
             }
             const auto [wrapped, straight] = Measure(wrappers, replay);
-            std::printf("  %-10s  %s %4zu calls: wrappers %9.2f us, straight %9.2f us, ratio %.3fx\n", chip.name,
+            std::printf("  %-10s  %-5s %4zu calls: wrappers %9.2f us, straight %9.2f us, ratio %.3fx\n", chip.name,
                         what, replay.Size(), wrapped * 1e6, straight * 1e6, wrapped / straight);
+            std::printf("RATIO\tdevice access %s %s, wrappers vs straight\t%.3f\t-\n", chip.name, what,
+                        wrapped / straight);
+            if (chip.read == Read832 && wrappers == chip.read) {
+                // The straight calls only fetch the bytes; the wrappers also decode them into the key tables.
+                const double decode = DecodeSeconds832();
+                std::printf("  %-10s    of it, decoding the blocks %9.2f us; the reads less it %9.2f us = %.3fx the "
+                            "straight calls\n",
+                            chip.name, decode * 1e6, (wrapped - decode) * 1e6, (wrapped - decode) / straight);
+                std::printf("RATIO\tdevice access 832 read less decode, wrappers vs straight\t%.3f\t-\n",
+                            (wrapped - decode) / straight);
+            }
         }
     }
     return 0;

@@ -1,10 +1,10 @@
 // A bare Win32 window of a given size, painted once like a program's first frame; closes on WM_CLOSE.
+// It imports user32 and gdi32 only (beside the C runtime's kernel32 and msvcrt): the arguments are read
+// from the command line wWinMain is given, not through shell32.
 // Usage: bench_baseline.exe <width> <height>
 #include <cwchar>
-#include <cstdlib>
 
 #include <windows.h>
-#include <shellapi.h>
 
 namespace {
 
@@ -27,13 +27,11 @@ LRESULT CALLBACK BaselineProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    int argc = 0;
-    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    const int width = argv && argc >= 3 ? _wtoi(argv[1]) : 0;
-    const int height = argv && argc >= 3 ? _wtoi(argv[2]) : 0;
-    LocalFree(argv);
-    if (width <= 0 || height <= 0) return 2;
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    wchar_t* rest = arguments;
+    const long width = std::wcstol(arguments, &rest, 10);
+    const long height = std::wcstol(rest, &rest, 10);
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 2;
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);

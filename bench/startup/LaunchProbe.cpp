@@ -2,46 +2,79 @@
 
 #include <psapi.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "ScreenSampler.h"
+
 namespace {
 
-struct WindowSearch {
+constexpr UINT kAnswerTimeoutMs = 5000;
+
+struct ProcessWindows {
     DWORD processId;
-    HWND found = nullptr;
+    HWND main = nullptr;   // the largest visible top-level window
     long area = 0;
-    int visible = 0;
+    HWND other = nullptr;   // another visible one: the progress box
 };
 
-// The largest visible top-level window of the process: its main window, not a splash or a progress box.
 BOOL CALLBACK ConsiderWindow(HWND hwnd, LPARAM context) {
-    auto* search = reinterpret_cast<WindowSearch*>(context);
+    auto* search = reinterpret_cast<ProcessWindows*>(context);
     DWORD owner = 0;
     GetWindowThreadProcessId(hwnd, &owner);
     if (owner != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-    ++search->visible;
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     const long area = (rect.right - rect.left) * (rect.bottom - rect.top);
     if (area > search->area) {
-        search->found = hwnd;
+        if (search->main) search->other = search->main;
+        search->main = hwnd;
         search->area = area;
+    } else {
+        search->other = hwnd;
     }
     return TRUE;
 }
 
-// The main window once it has painted and is alone: a progress box still open means loading goes on.
-// `boxSeen` is set once a second visible window of the process was there.
-HWND PaintedWindowOf(DWORD processId, bool& boxSeen) {
-    WindowSearch search{processId};
+ProcessWindows WindowsOf(DWORD processId) {
+    ProcessWindows search{processId};
     EnumWindows(ConsiderWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.visible > 1) boxSeen = true;
-    if (!search.found || search.visible != 1 || GetUpdateRect(search.found, nullptr, FALSE)) return nullptr;
-    return search.found;
+    return search;
 }
 
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-    LARGE_INTEGER frequency;
+// The window's paint is over: nothing left to paint, and its thread has answered a message sent after that,
+// so the WM_PAINT that emptied the region has returned.
+bool PaintComplete(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return false;
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerTimeoutMs, &ignored) != 0;
+}
+
+double Milliseconds(const LARGE_INTEGER& from) {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
     QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+    return static_cast<double>(now.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+RECT InWindow(const RECT& screen, const RECT& window) {
+    return RECT{screen.left - window.left, screen.top - window.top, screen.right - window.left,
+                screen.bottom - window.top};
+}
+
+struct Sample {
+    double atMs;
+    std::uint64_t look;
+};
+
+// The earliest sample from which on the window kept its final look, or -1.
+double FinalLookSince(const std::vector<Sample>& samples, std::uint64_t finalLook) {
+    double since = -1;
+    for (const Sample& sample : samples) {
+        if (sample.look != finalLook) since = -1;
+        else if (since < 0) since = sample.atMs;
+    }
+    return since;
 }
 
 void CloseProgram(const PROCESS_INFORMATION& process, HWND window) {
@@ -61,31 +94,60 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    LARGE_INTEGER start, now;
+    LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                         &startup, &process))
         return result;
     HWND window = nullptr;
-    bool boxSeen = false;
+    RECT windowRect{}, boxRect{};
+    bool painted = false, boxSeen = false, done = false;
+    ScreenSampler sampler;
+    std::vector<Sample> samples;
     const DWORD begin = GetTickCount();
-    while (GetTickCount() - begin < timeoutMs) {
-        window = PaintedWindowOf(process.dwProcessId, boxSeen);
-        if (window && result.firstPaintMs == 0) {
-            QueryPerformanceCounter(&now);
-            result.firstPaintMs = Milliseconds(start, now);
+    while (!done && GetTickCount() - begin < timeoutMs) {
+        const ProcessWindows windows = WindowsOf(process.dwProcessId);
+        if (windows.main) {
+            window = windows.main;
+            GetWindowRect(window, &windowRect);
         }
-        if (window && (boxSeen || !readsBox)) break;
+        if (!painted && windows.main && PaintComplete(windows.main)) {
+            painted = true;
+            result.firstPaintMs = Milliseconds(start);
+            if (!readsBox) {
+                result.readMs = result.firstPaintMs;
+                done = true;
+            }
+        }
+        if (painted && readsBox && windows.other) {
+            RECT rect{};
+            GetWindowRect(windows.other, &rect);
+            // Looks taken before the box settled in its place hid another part of the window.
+            if (!boxSeen || !EqualRect(&rect, &boxRect)) samples.clear();
+            boxSeen = true;
+            boxRect = rect;
+        }
+        if (painted && boxSeen && !windows.other) {
+            if (PaintComplete(window)) {
+                result.readMs = Milliseconds(start);
+                done = true;
+            }
+        } else if (painted && boxSeen) {
+            const double before = Milliseconds(start);
+            const std::uint64_t look = sampler.Look(windowRect, InWindow(boxRect, windowRect));
+            samples.push_back({(before + Milliseconds(start)) / 2, look});
+            continue;
+        }
         if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;   // ended early
     }
-    if (window && !boxSeen && readsBox) window = nullptr;   // timed out before its read was done
-    QueryPerformanceCounter(&now);
-    if (window) {
+    if (done) {
         result.painted = true;
-        result.startMs = Milliseconds(start, now);
-        RECT rect{};
-        GetWindowRect(window, &rect);
-        result.windowSize = SIZE{rect.right - rect.left, rect.bottom - rect.top};
+        result.windowSize = SIZE{windowRect.right - windowRect.left, windowRect.bottom - windowRect.top};
+        if (readsBox) {
+            const double since = FinalLookSince(samples, sampler.Look(windowRect, InWindow(boxRect, windowRect)));
+            result.valuesOnlyAtEnd = since < 0;
+            result.valuesMs = since < 0 ? result.readMs : since;
+        }
         Sleep(settleMs);
         PROCESS_MEMORY_COUNTERS counters{};
         counters.cb = sizeof(counters);

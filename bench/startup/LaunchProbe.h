@@ -1,21 +1,27 @@
 #pragma once
-// Starts a program and watches it from outside until its top-level window has painted.
+// Starts a program and watches it from outside: its main window's first paint, the look of the page it
+// opens on once that page's device values are painted, the end of its device read, and its memory.
 #include <string>
 
 #include <windows.h>
 
 struct LaunchResult {
     bool painted = false;
-    double firstPaintMs = 0;   // launch to the main window first painted with no other window of it shown
-    double startMs = 0;        // the same, once the box shown while the devices are read is gone too
-    double peakMb = 0;      // peak working set once painted and settled
-    SIZE windowSize{};      // of that window
+    // Launch to the main window's first paint complete: visible, no update region left, and a WM_NULL sent
+    // to it answered (the update region empties at BeginPaint, the drawing ends at EndPaint).
+    double firstPaintMs = 0;
+    // Programs that read their devices behind a progress box: launch to the main window showing, outside the
+    // box, the look it has once everything is read (the open page's device values painted); -1 when no box.
+    double valuesMs = -1;
+    bool valuesOnlyAtEnd = false;   // that look came only with the box gone
+    // Launch to the box gone and the window painted again (every page read); the first paint without a box.
+    double readMs = 0;
+    double peakMb = 0;   // peak working set once read and settled
+    SIZE windowSize{};   // of the main window
 };
 
-// Launches `exe` (full path) with `arguments` in `folder`; its main window (the largest) counts as painted once
-// it is visible, has no update region left and no other window of the program is visible (a progress box
-// shown while pages load). A program that opens that box only after its first paint (`readsBox`) counts as
-// started once the box has been seen and is gone again. Memory is read `settleMs` after that; then the program
-// is closed.
+// Launches `exe` (full path) with `arguments` in `folder`; its main window is its largest visible top-level
+// window. A program that opens a progress box while it reads (`readsBox`) is followed until the box has been
+// seen and is gone again. Memory is read `settleMs` after that; then the program is closed.
 LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder,
                             bool readsBox, DWORD timeoutMs, DWORD settleMs);

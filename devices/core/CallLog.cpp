@@ -45,21 +45,25 @@ std::string FormatCall(const char* name, std::initializer_list<LogArg> args) {
 }
 
 void CallLog::Add(std::string line) {
-    if (lines_.size() == kMaxLines) lines_.pop_front();
+    if (lines_.size() == kMaxLines) {
+        bytes_ -= lines_.front().size() + 1;
+        lines_.pop_front();
+    }
+    bytes_ += line.size() + 1;
     lines_.push_back(std::move(line));
 }
 
 int CallLog::CopyTo(char* buffer, int size) const {
+    if (!buffer || size <= 0) return static_cast<int>(bytes_) + 1;
     std::string all;
+    all.reserve(bytes_);
     for (const std::string& line : lines_) {
         all += line;
         all += '\n';
     }
-    if (buffer && size > 0) {
-        const int n = static_cast<int>(all.size()) < size ? static_cast<int>(all.size()) : size - 1;
-        std::memcpy(buffer, all.data(), n);
-        buffer[n] = '\0';
-    }
+    const int n = static_cast<int>(all.size()) < size ? static_cast<int>(all.size()) : size - 1;
+    std::memcpy(buffer, all.data(), n);
+    buffer[n] = '\0';
     return static_cast<int>(all.size()) + 1;
 }
 

@@ -33,14 +33,19 @@ std::string FormatCall(const char* name, std::initializer_list<LogArg> args);
 class CallLog {
 public:
     void Add(std::string line);
-    void Clear() { lines_.clear(); }
+    void Clear() {
+        lines_.clear();
+        bytes_ = 0;
+    }
     // Copies the log, one line per call, NUL-terminated and cut to `size`; returns the size
-    // the whole log needs including the NUL.
+    // the whole log needs including the NUL. With no buffer only the size is told, without
+    // joining the lines: watchers ask for it while the library's lock is held.
     int CopyTo(char* buffer, int size) const;
 
 private:
     static constexpr std::size_t kMaxLines = 10000;
     std::deque<std::string> lines_;
+    std::size_t bytes_ = 0;   // of the lines with their line ends
 };
 
 }  // namespace vq

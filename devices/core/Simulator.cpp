@@ -62,7 +62,7 @@ void Session::SetResetCallback(VqResetProc proc, void* context) {
     sim_.resetContext_ = context;
     if (proc && sim_.resetPending_) {
         sim_.resetPending_ = false;
-        sim_.events_.Push({DeviceEvent::Type::Reset, sim_.epoch_});
+        sim_.QueueEvent({DeviceEvent::Type::Reset, sim_.epoch_});
     }
 }
 
@@ -78,7 +78,11 @@ Simulator::Simulator()
     ResetRuntime();
     LoadState(DefaultStateFolder());
     present_ = !NamedAbsent(chip_.absentToken);
-    std::thread([this] { EventLoop(); }).detach();
+}
+
+void Simulator::QueueEvent(const DeviceEvent& event) {
+    std::call_once(eventThreadStarted_, [this] { std::thread([this] { EventLoop(); }).detach(); });
+    events_.Push(event);
 }
 
 int Simulator::Invoke(const char* name, std::initializer_list<LogArg> args, CallKind kind,
@@ -182,14 +186,14 @@ void Simulator::StartReenumeration() {
     absenceCut_ = false;
     DeviceEvent event{DeviceEvent::Type::Reenumerate, epoch_};
     event.absentMs = absentMs_;
-    events_.Push(event);
+    QueueEvent(event);
 }
 
 void Simulator::QueueDeviceEvent() {
     if (!chip_.deviceEvents) return;
     DeviceEvent event{DeviceEvent::Type::DeviceChanged, epoch_};
     side_.current(Image(image_), chip_, event.profile, event.stage);
-    events_.Push(event);
+    QueueEvent(event);
 }
 
 }  // namespace vq

@@ -97,6 +97,9 @@ private:
     // A change the user makes on the device itself, persisted and reported as a device event.
     int DeviceAction(int (*action)(Image&, const ChipInfo&, int), int value);
 
+    // Queues an event for the event thread, which starts with the first event: most runs of a library have
+    // none, and an idle thread costs its stack in every process that loads the library.
+    void QueueEvent(const DeviceEvent& event);
     void EventLoop();
     void Notify(bool arrival, unsigned epoch);
     void Reenumerate(const DeviceEvent& event);
@@ -133,6 +136,7 @@ private:
     std::atomic<int> active_{0};
     std::atomic<int> overlaps_{0};
     EventQueue events_;
+    std::once_flag eventThreadStarted_;
 };
 
 }  // namespace vq

@@ -31,7 +31,7 @@ int Simulator::SetPresent(int present) {
     } else if (changed) {
         DeviceEvent event{DeviceEvent::Type::Notify, epoch_};
         event.arrival = present_;
-        events_.Push(event);
+        QueueEvent(event);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 // Fernwickstaff.exe: one instance per user, the main window, the message loop, an orderly shut-down.
+#include "app/AppPages.h"
 #include "core/shell/CrashHandler.h"
 #include "core/shell/MainFrame.h"
 #ifdef FWS_FAULT_PROBE
@@ -39,7 +40,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     OleInitialize(nullptr);
     if (FAILED(CoInitialize(nullptr))) return 0;
 
-    auto* frame = new (std::nothrow) MainFrame();
+    auto* frame = new (std::nothrow) MainFrame(AppPageCatalog());
     if (!frame) return 0;
     // The frame owns itself from here: it deletes itself after its window's last message.
     if (!frame->CreateNativeWindow(nullptr, L"Tarnvale", WS_VISIBLE | WS_OVERLAPPEDWINDOW,

@@ -3,18 +3,10 @@
 // the release of the macro the button held, the code of the chosen tab and the placing of a chosen
 // macro. Window-free: the editor reads its controls into a ButtonChoice421x first.
 #include <array>
+#include <functional>
 
 #include "assign/KeyEditChip421x.h"
-
-// The editor's tabs in the order apply tests them.
-enum class KeyEditTab { None, StandardMouse, Special, Multimedia, Web, Pc, UserDefined, BaseMacro, FireMacro, LedSwitch };
-
-// The picked row of a list: its position (-1 for none), user data and text.
-struct PickedItem {
-    int index = -1;
-    UiString userData;
-    UiString text;
-};
+#include "assign/KeyEditChoice.h"
 
 struct ButtonChoice421x {
     KeyEditTab tab = KeyEditTab::None;
@@ -31,6 +23,8 @@ struct KeyEditSettings421x {
     int usesMacroFolders = 0;       // the page holds the macro library (not the macro store) sub-page
     int fireMacroSevenVariant = 0;  // the device has a seventh fire-macro preset
     int keepLeft = 0;               // fire macros keep the left button
+    // True while a worker reloads the chip's record: the editor then applies and stores nothing.
+    std::function<bool()> recordInUse = nullptr;
 };
 
 enum class ApplyOutcome {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "assign/KeyEditChoice.h"
 #include "core/data/DeviceRecordTypes.h"
 #include "toolkit/resources/UiString.h"
 
@@ -18,10 +19,6 @@ inline constexpr std::uint8_t kFireKeyType = 6;
 inline constexpr std::uint8_t kFireMacroType = 11;
 inline constexpr std::uint8_t kMacroType = 16;
 inline constexpr std::uint8_t kLeftButtonBit = 1;
-
-// A list item's user data read as a decimal integer: leading blanks, an optional sign, digits up to
-// the first other character; no digits gives 0. Kept as its low 32 bits.
-std::uint32_t ItemValue(const UiString& userData);
 
 ButtonCode421x CodeFromItemValue(std::uint32_t value);
 // Standard mouse function: (1, (v >> 8) & 0xFF, v & 0xFF, 0).

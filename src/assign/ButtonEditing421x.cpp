@@ -7,7 +7,7 @@
 namespace {
 
 template <class Editor>
-std::optional<UiString> OpenButtonEditor(const KeyEditChip421x& chip, CWindowWnd& owner, int position,
+std::optional<EditedButton421x> OpenButtonEditor(const KeyEditChip421x& chip, CWindowWnd& owner, int position,
                                          const KeyEditSettings421x& settings) {
     auto* table = ElementAt(chip.record.buttonTables, EditedTable(chip.record));
     const ButtonEntry421x* entry = table ? ElementAt(*table, position) : nullptr;
@@ -15,17 +15,17 @@ std::optional<UiString> OpenButtonEditor(const KeyEditChip421x& chip, CWindowWnd
     Editor editor(owner, *entry, settings);
     if (!editor.RunModal()) return std::nullopt;
     const ButtonCode421x& code = editor.EditedEntry().code;
-    return chip.codeText(code[0], code[1], code[2], code[3]);
+    return EditedButton421x{chip.codeText(code[0], code[1], code[2], code[3]), editor.EditedTableIndex()};
 }
 
 }  // namespace
 
-std::optional<UiString> OpenButtonEditor_4217(CWindowWnd& owner, int position, const KeyEditSettings421x& settings) {
+std::optional<EditedButton421x> OpenButtonEditor_4217(CWindowWnd& owner, int position, const KeyEditSettings421x& settings) {
     return OpenButtonEditor<KeyEdit_4217>(kKeyEdit4217, owner, position, settings);
 }
-std::optional<UiString> OpenButtonEditor_4219(CWindowWnd& owner, int position, const KeyEditSettings421x& settings) {
+std::optional<EditedButton421x> OpenButtonEditor_4219(CWindowWnd& owner, int position, const KeyEditSettings421x& settings) {
     return OpenButtonEditor<KeyEdit_4219>(kKeyEdit4219, owner, position, settings);
 }
-std::optional<UiString> OpenButtonEditor_4230(CWindowWnd& owner, int position, const KeyEditSettings421x& settings) {
+std::optional<EditedButton421x> OpenButtonEditor_4230(CWindowWnd& owner, int position, const KeyEditSettings421x& settings) {
     return OpenButtonEditor<KeyEdit_4230>(kKeyEdit4230, owner, position, settings);
 }

@@ -1,129 +1,38 @@
-// The editor's life, its notifications and its key capture.
+// The 421x editor's life and its current-value display.
 #include "assign/KeyEdit421x.h"
 
-#include "assign/KeyCaptureRules.h"
-
-namespace {
-
-// Panels a tab shows; every other panel of the table is hidden. The base-macro tab shows the
-// folder tree or the store list, by the page's setting, and leaves the other one as it is.
-constexpr int kPanelCount = 9;
-constexpr const wchar_t* kPanels[kPanelCount][2] = {
-    {L"result_key_value_", L"check_layout_"},
-    {L"result_macro_folder_value_", nullptr},
-    {L"result_macro_file_value_", nullptr},
-    {L"result_multimedia_value_", nullptr},
-    {L"result_standard_mouse_keys_value_", nullptr},
-    {L"result_special_keys_value_", nullptr},
-    {L"result_web_value_", nullptr},
-    {L"result_pc_value_", nullptr},
-    {L"result_fire_macro_value_", nullptr},
-};
-constexpr int kKeyPanel = 0, kFolderPanel = 1, kFilePanel = 2;
-
-// Tabs of the panel table with the panel each shows (the base macro: kFolderPanel or kFilePanel).
-struct PanelTab {
-    const wchar_t* option;
-    int panel;
-};
-constexpr PanelTab kPanelTabs[] = {
-    {L"user_defined_setting_", kKeyPanel},       {L"base_macro_setting_", kFolderPanel},
-    {L"multimedia_setting_", 3},                 {L"standard_mouse_keys_setting_", 4},
-    {L"special_keys_setting_", 5},               {L"web_setting_", 6},
-    {L"pc_setting_", 7},                         {L"fire_macro_setting_", 8},
-};
-
-constexpr struct {
-    const wchar_t* box;
-    const wchar_t* name;
-} kModifierBoxes[] = {{L"ctrl_check_", L"Ctrl"}, {L"alt_check_", L"Alt"}, {L"shift_check_", L"Shift"}, {L"win_check_", L"Win"}};
-
-}  // namespace
-
 KeyEdit421x::KeyEdit421x(CWindowWnd& owner, const KeyEditChip421x& chip, const ButtonEntry421x& entry,
-                         const KeyEditSettings421x& settings, KeyEdit421x*& current)
-    : owner_(owner), chip_(chip), settings_(settings), current_(current), entry_(entry), table_(EditedTable(chip.record)) {
-    current_ = this;
-}
-
-KeyEdit421x::~KeyEdit421x() {
-    RemoveCapture();
-    if (current_ == this) current_ = nullptr;
-}
+                         const KeyEditSettings421x& settings, KeyEditWindow*& current)
+    : KeyEditWindow(owner, {chip.suffix, chip.className, chip.layout, chip.macroChip, chip.traceNotifications},
+                    settings.usesMacroFolders, current),
+      chip_(chip),
+      settings_(settings),
+      entry_(entry),
+      table_(EditedTable(chip.record)) {}
 
 bool KeyEdit421x::RunModal() {
-    if (!CreateNativeWindow(owner_.Handle(), chip_.className, WS_POPUP, WS_EX_TOOLWINDOW, 0, 0, 0, 0)) return false;
-    if (ModalLoop() != 1) return false;
+    if (!RunPopup()) return false;
+    if (settings_.recordInUse && settings_.recordInUse()) return false;
     Apply();
     return StoreEditedEntry();
 }
 
-bool KeyEdit421x::Ticked(const wchar_t* stem) {
-    const auto* box = Control<CCheckBoxUI>(stem, L"CheckBoxUI");
-    return box && box->FetchChecked();
-}
-
-void KeyEdit421x::ReceiveNotification(UiNotification& notification) {
-    const UiString sender = notification.sender ? notification.sender->FetchName() : UiString();
-    if (chip_.traceNotifications) OutputDebugStringW((sender + L"-" + notification.type + L";").c_str());
-    if (!UiEqualsNoCase(notification.type, L"click")) return;
-    if (UiEqualsNoCase(sender, Name(L"btn_ok_"))) {
-        CloseWithCode(1);
-    } else if (UiEqualsNoCase(sender, Name(L"btn_cancel_")) || UiEqualsNoCase(sender, Name(L"btn_colse_"))) {
-        CloseWithCode(2);
-    } else if (UiEqualsNoCase(sender, Name(L"btn_reset_"))) {
-        RemoveCapture();
-        CloseWithCode(1);
-    } else if (!OnTabClicked(sender)) {
-        for (const auto& modifier : kModifierBoxes)
-            if (UiEqualsNoCase(sender, Name(modifier.box))) OnModifierClicked(modifier.name, Ticked(modifier.box));
+void KeyEdit421x::ShowCurrentValue() {
+    const ButtonCode421x& code = entry_.code;
+    if (CControlUI* label = Manager().LookupControlByName(L"current_value"))
+        label->PutText(chip_.codeText(code[0], code[1], code[2], code[3]));
+    const int keyMode = chip_.record.keyMode;
+    CControlUI* office = Manager().LookupControlByName(L"key_office_mode_element");
+    CControlUI* game = Manager().LookupControlByName(L"key_game_mode_element");
+    if (keyMode == 0 || keyMode == 1) {
+        if (office) office->PutVisible(keyMode == 1);
+        if (game) game->PutVisible(keyMode == 0);
+    }
+    if (CControlUI* fireTab = Control(L"fire_macro_setting_")) {
+        if (keyMode != 1)
+            fireTab->PutVisible(false);
+        else if (chip_.fireTabNeedsSection)
+            fireTab->PutVisible(chip_.record.fireMacroEnabled != 0);
     }
     if (CControlUI* root = Manager().RootControl()) root->RequestLayout();
-}
-
-bool KeyEdit421x::OnTabClicked(const UiString& sender) {
-    for (const PanelTab& tab : kPanelTabs) {
-        if (!UiEqualsNoCase(sender, Name(tab.option))) continue;
-        ShowPanelsOf(tab.panel);
-        if (tab.panel == kKeyPanel)
-            InstallCapture();
-        else
-            RemoveCapture();
-        return true;
-    }
-    return false;
-}
-
-void KeyEdit421x::ShowPanelsOf(int panel) {
-    const bool macroTab = panel == kFolderPanel;
-    const int shown = macroTab && settings_.usesMacroFolders == 0 ? kFilePanel : panel;
-    for (int p = 0; p < kPanelCount; ++p) {
-        // The base-macro tab leaves the macro panel it does not use as it was.
-        if (macroTab && (p == kFolderPanel || p == kFilePanel) && p != shown) continue;
-        for (const wchar_t* stem : kPanels[p])
-            if (stem)
-                if (CControlUI* control = Control(stem)) control->PutVisible(p == shown);
-    }
-}
-
-void KeyEdit421x::OnModifierClicked(const UiString& name, bool wasTicked) {
-    if (CControlUI* label = Control(L"result_key_value_"))
-        label->PutText(EditModifierPrefix(label->FetchText(), name, wasTicked));
-}
-
-void KeyEdit421x::InstallCapture() { capture_.Start(owner_.Handle()); }
-
-void KeyEdit421x::RemoveCapture() { capture_.Stop(); }
-
-void KeyEdit421x::OnRawInput(const RAWINPUT& input) {
-    if (input.header.dwType == RIM_TYPEKEYBOARD && current_) current_->OnRawKey(input.data.keyboard);
-}
-
-void KeyEdit421x::OnRawKey(const RAWKEYBOARD& key) {
-    const auto code = CapturedKey(key);
-    if (!code) return;
-    capturedKey_ = *code;
-    const UiString text = CapturedKeyText(*code, Ticked(L"ctrl_check_"), Ticked(L"alt_check_"), Ticked(L"shift_check_"),
-                                          Ticked(L"win_check_"));
-    if (CControlUI* label = Control(L"result_key_value_")) label->PutText(text);
 }

@@ -8,5 +8,5 @@ public:
         : KeyEdit421x(owner, kKeyEdit4219, entry, settings, CurrentKeyEditWindow) {}
 
     // The 4219 editor constructed last, none once it is gone; the key capture reports to it.
-    static inline KeyEdit421x* CurrentKeyEditWindow = nullptr;
+    static inline KeyEditWindow* CurrentKeyEditWindow = nullptr;
 };

@@ -8,5 +8,5 @@ public:
         : KeyEdit421x(owner, kKeyEdit4230, entry, settings, CurrentKeyEditWindow) {}
 
     // The 4230 editor constructed last, none once it is gone; the key capture reports to it.
-    static inline KeyEdit421x* CurrentKeyEditWindow = nullptr;
+    static inline KeyEditWindow* CurrentKeyEditWindow = nullptr;
 };

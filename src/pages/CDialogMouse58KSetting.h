@@ -1,8 +1,8 @@
 #pragma once
-// The settings page of the 58K mouse.
-#include "pages/DevicePage.h"
+// The settings page of the 58K mouse: the shared 58K page with the 58K's descriptor.
+#include "pages/mouse58k/MousePage58K.h"
 
-class CDialogMouse58KSetting final : public DevicePage {
+class CDialogMouse58KSetting final : public MousePage58K {
 public:
-    explicit CDialogMouse58KSetting(MainFrame& owner) : DevicePage(owner, {Chip::Mouse58K, L"58K_Connet_Error"}) {}
+    explicit CDialogMouse58KSetting(MainFrame& owner) : MousePage58K(owner, kChip58K) {}
 };

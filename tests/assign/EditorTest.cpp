@@ -12,6 +12,7 @@
 #include "core/access/ButtonCodeText.h"
 #include "core/access/DeviceAccess421x.h"
 #include "core/device/DLLFunctionManager.h"
+#include "core/shell/MainFrame.h"
 
 namespace {
 
@@ -45,8 +46,35 @@ struct Category {
     ButtonCode421x code;
 };
 
-TEST_F(EditorTest, OneFunctionOfEveryKindReachesTheDevice) {
-    DeviceSettings_4217.fireKeys[1] = {3, 500, 1};
+// The 4217 page of the real main window over the test's simulated 4217: a click on one of its
+// buttons opens the editor, and OK sends the code with the page's own command 3.
+class PageEditorTest : public EditorTest {
+protected:
+    bool StartPage() {
+        page_ = std::make_unique<ShellHarness::RunningFrame>();
+        if (!page_->Window() || !page_->WaitIdle()) return false;
+        auto* tabs = static_cast<CTabLayoutUI*>(UiTest::Find(page_->Window(), L"tab_switch")->AsInterface(L"TabLayoutUI"));
+        if (!tabs) return false;
+        tabs->SelectItem(3);
+        return Idle();
+    }
+    bool Idle() {
+        return PumpUntil([this] {
+            CControlUI* page = UiTest::Find(page_->Window(), L"device_Mouse_4217_page");
+            return !page_->Frame().IsBusy() && page && page->FetchEnabled();
+        });
+    }
+    bool ClickOnPage(const std::wstring& name) { return Idle() && UiTest::Click(UiTest::Find(page_->Window(), name)); }
+    void TearDown() override {
+        page_.reset();
+        EditorTest::TearDown();
+    }
+    std::unique_ptr<ShellHarness::RunningFrame> page_;
+};
+
+TEST_F(PageEditorTest, OneFunctionOfEveryKindReachesTheDeviceThroughThePage) {
+    ASSERT_TRUE(StartPage());
+    // The page gives the editor its own settings; the categories' settings are not used here.
     const Category categories[] = {
         {"mouse: right button", L"keyedit_4217_mouse", 0, 0, {}, L"standard_mouse_keys_setting_4217",
          L"result_standard_mouse_keys_value_4217", 1, {1, 2, 0, 0}},
@@ -58,28 +86,37 @@ TEST_F(EditorTest, OneFunctionOfEveryKindReachesTheDevice) {
          L"result_multimedia_value_4217", 6, {3, 0, 234, 0}},
         {"web: home", L"keyedit_4217_web", 0, 0, {}, L"web_setting_4217", L"result_web_value_4217", 1, {3, 2, 35, 0}},
         {"pc: show desktop", L"keyedit_4217_pc", 0, 0, {}, L"pc_setting_4217", L"result_pc_value_4217", 3, {2, 8, 7, 0}},
-        {"fire macro 7 in profile 2", L"keyedit_4217_firemacro", 1, 0, {0, 0, 0}, L"fire_macro_setting_4217",
-         L"result_fire_macro_value_4217", 6, {11, 7, 3, 5}},
+        // Keep-left is on at program start: the preset number plus 16.
+        {"fire macro 7 in profile 2", L"keyedit_4217_firemacro", 1, 0, {}, L"fire_macro_setting_4217",
+         L"result_fire_macro_value_4217", 6, {11, 23, 3, 5}},
         {"LED switch on the LED-strip variant", L"keyedit_4217_ledswitch", 0, 1, {}, L"led_switch_setting_4217",
          L"result_led_switch_4217_3", 4, {12, 0, 0, 0}},
     };
     for (const Category& c : categories) {
         SCOPED_TRACE(c.what);
-        DeviceSettings_4217.keyMode = c.keyMode;
+        if (DeviceSettings_4217.keyMode != c.keyMode) {
+            ASSERT_TRUE(ClickOnPage(L"profile" + std::to_wstring(c.keyMode + 1) + L"_4217"));
+        }
+        ASSERT_TRUE(Idle());
+        ASSERT_EQ(DeviceSettings_4217.keyMode, c.keyMode);
+        // What the editor offers follows these parts of the record, as the page's load leaves them.
         DeviceSettings_4217.uartLedVariant = c.uartLedVariant;
         DeviceSettings_4217.fireMacroEnabled = 1;
+        DeviceSettings_4217.fireKeys[1] = {3, 500, 1};
         FireMacroParameter_4217 = 5;
-        ASSERT_TRUE(Edit(3, c.settings, [&](HWND window) {
-            EXPECT_TRUE(ClickNamed(window, c.tab));
-            EXPECT_TRUE(PickRow(window, c.list, c.row));
+        bool chosen = false;
+        UiTest::OnWindowShown(L"KeyEdit_4217", [&](HWND window) {
+            chosen = ClickNamed(window, c.tab) && PickRow(window, c.list, c.row);
             SaveScreen(window, c.screen);
-        }));
-        const int table = c.keyMode;
-        EXPECT_EQ(c.code, Button(table, 3).code);
-        EXPECT_TRUE(DeviceAccess_4217.WriteButton(table, 3));
+            ClickNamed(window, L"btn_ok_4217");
+        }, 8000);
+        ASSERT_TRUE(ClickOnPage(L"profile_key_4217_4"));
+        ASSERT_TRUE(chosen);
+        EXPECT_TRUE(PumpUntil([&] { return !page_->Frame().IsBusy() && DeviceButton(c.keyMode, 3) == c.code; }))
+            << "command 3 wrote the edited button";
+        // The device keeps it as a new process finds it.
         Restart();
-        EXPECT_EQ(c.code, DeviceButton(table, 3));
-        EXPECT_FALSE(ButtonCodeText_4217(c.code[0], c.code[1], c.code[2], c.code[3]).empty());
+        EXPECT_EQ(c.code, DeviceButton(c.keyMode, 3));
     }
     BYTE modes[8] = {};
     ASSERT_EQ(0, DLLFunctionManager::GetInstance()->Chip4217().Devcie_Get_Led_Mode_Data(modes));
@@ -188,11 +225,14 @@ TEST_F(EditorTest, ThePageGetsTheTextToShowOnlyWhenACodeWasStored) {
         PickRow(window, L"result_web_value_4217", 0);
         ClickNamed(window, L"btn_ok_4217");
     });
-    EXPECT_EQ(UiResourceStore::LanguageTextById(L"*030"), OpenButtonEditor_4217(owner, 4, {}));
+    const auto edited = OpenButtonEditor_4217(owner, 4, {});
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(UiResourceStore::LanguageTextById(L"*030"), edited->text);
+    EXPECT_EQ(0, edited->table);
     EXPECT_EQ((ButtonCode421x{3, 2, 33, 0}), Button(0, 4).code);
     UiTest::OnWindowShown(L"KeyEdit_4217", [&](HWND window) { ClickNamed(window, L"btn_cancel_4217"); });
-    EXPECT_EQ(std::nullopt, OpenButtonEditor_4217(owner, 4, {}));
-    EXPECT_EQ(std::nullopt, OpenButtonEditor_4217(owner, kButtons, {})) << "no such button: no editor";
+    EXPECT_FALSE(OpenButtonEditor_4217(owner, 4, {}));
+    EXPECT_FALSE(OpenButtonEditor_4217(owner, kButtons, {})) << "no such button: no editor";
 }
 
 TEST_F(EditorTest, ButtonsGoneDuringTheEditorAreNotWritten) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <optional>
@@ -56,6 +57,25 @@ private:
     bool started_ = false;
 };
 
+// The lower-cased file names of the modules loaded in a process.
+std::vector<std::wstring> LoadedModules(DWORD processId) {
+    std::vector<std::wstring> names;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (!process) return names;
+    HMODULE modules[512];
+    DWORD bytes = 0;
+    if (EnumProcessModules(process, modules, sizeof(modules), &bytes)) {
+        for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; ++i) {
+            wchar_t name[MAX_PATH] = {};
+            if (!GetModuleBaseNameW(process, modules[i], name, MAX_PATH)) continue;
+            CharLowerW(name);
+            names.push_back(name);
+        }
+    }
+    CloseHandle(process);
+    return names;
+}
+
 HWND WaitForMainWindow(DWORD processId, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < timeoutMs) {
@@ -96,6 +116,12 @@ TEST_F(EndToEnd, OneInstanceRunsItsMainWindowAndExitsWithZero) {
     while (FindWindowW(L"ReadProgress", nullptr) && GetTickCount() - start < 20000) Sleep(50);
     EXPECT_EQ(FindWindowW(L"ReadProgress", nullptr), nullptr);
     EXPECT_TRUE(TestSupport::FileExists(scratch_.Path() + L"Vasqorn_MacroBin\\")) << "beside the temporary folder";
+    // Libraries that only some actions need (subclassing, file dialogs, web links) wait for them: loading them
+    // would cost start-up time and memory.
+    const std::vector<std::wstring> modules = LoadedModules(first.Id());
+    ASSERT_NE(std::find(modules.begin(), modules.end(), L"vasqornix_4217.dll"), modules.end()) << "modules not read";
+    for (const wchar_t* onDemand : {L"comctl32.dll", L"comdlg32.dll", L"shell32.dll"})
+        EXPECT_EQ(std::find(modules.begin(), modules.end(), onDemand), modules.end()) << "loaded at start: " << onDemand;
     RECT before{};
     GetWindowRect(window, &before);
     const HWND foreground = GetForegroundWindow();

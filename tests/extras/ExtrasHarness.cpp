@@ -8,7 +8,6 @@
 #include "core/device/DLLFunctionManager.h"
 #include "core/shell/ChipOpen.h"
 #include "devices/include/VasqornixSim.h"
-#include "pages/ledstrip/LedCommands_4217.h"
 #include "pages/ledstrip/UartLedEdit_4217.h"
 
 namespace Extras {
@@ -131,7 +130,6 @@ void HostWindow::ReceiveNotification(UiNotification& notification) {
     if (!UiEqualsNoCase(notification.type, L"WRITE_4217DATA")) return;
     const int code = static_cast<int>(notification.lParam);
     commands.push_back(code);
-    if (IsLedCommand_4217(code)) ExecuteLedCommand_4217(code);
 }
 
 void TypeAndLeave(HostWindow& host, const std::wstring& edit, const std::wstring& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // The LED strip editor and the three rapid-fire panels in a window of their own over the real skin
-// and the simulated devices: they share the window's manager as they share the main window's, and
-// the window runs the LED write requests as the 4217 page's dispatcher does.
+// and the simulated devices: they share the window's manager as they share the main window's. The
+// window only records the write requests; tests of what a request sends use the real 4217 page.
 #include <cstdint>
 #include <functional>
 #include <memory>

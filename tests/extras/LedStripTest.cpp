@@ -4,6 +4,7 @@
 #include "ExtrasHarness.h"
 #include "core/data/DeviceSettings.h"
 #include "core/device/DLLFunctionManager.h"
+#include "core/shell/MainFrame.h"
 #include "pages/ledstrip/LedModeRules.h"
 #include "pages/ledstrip/LedRecordBits.h"
 #include "assign/firekey/FireKeyEdit.h"
@@ -33,10 +34,67 @@ void UseLedStripDevice() {
     ASSERT_EQ(LedRecords_4217.size(), 32u);
 }
 
-bool Selected(HostWindow& host, const std::wstring& name) {
-    auto* option = host.As<COptionUI>(name, L"OptionUI");
+template <class Host>
+bool Selected(Host& host, const std::wstring& name) {
+    auto* option = host.template As<COptionUI>(name, L"OptionUI");
     return option && option->FetchSelected();
 }
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+// The LED strip editor where the program has it: in the 4217 page of the real main window, whose
+// write requests run on the main window's write worker through the page's own dispatcher.
+class StripOnThePage {
+public:
+    // Shows the page's lighting section, the strip editor on a strip device.
+    bool Open() {
+        if (!running_.Window() || !running_.WaitIdle()) return false;
+        auto* tabs = As<CTabLayoutUI>(L"tab_switch", L"TabLayoutUI");
+        if (!tabs) return false;
+        tabs->SelectItem(3);
+        if (!Click(Find(L"led_Settings_4217"))) return false;
+        CControlUI* strip = Find(L"led_strip_tab_4217");
+        return strip && PumpUntil([strip] { return strip->FetchVisible(); }, 3000);
+    }
+    CControlUI* Find(const std::wstring& name) { return UiTest::Find(running_.Window(), name); }
+    template <class T>
+    T* As(const std::wstring& name, const wchar_t* kind) {
+        CControlUI* control = Find(name);
+        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+    }
+    // The last request has run and the page takes input again.
+    bool Settled() {
+        return PumpUntil([this] {
+            CControlUI* page = Find(L"device_Mouse_4217_page");
+            return !running_.Frame().IsBusy() && page && page->FetchEnabled();
+        });
+    }
+    // A click where the user sees the control: inside the page's panel of the window.
+    bool Click(CControlUI* control) {
+        CControlUI* page = Find(L"device_Mouse_4217_page");
+        if (!control || !page || !Settled()) return false;
+        const RECT at = UiTest::ScreenRect(control), panel = UiTest::ScreenRect(page);
+        EXPECT_TRUE(at.left >= panel.left && at.top >= panel.top && at.right <= panel.right && at.bottom <= panel.bottom)
+            << Narrow(control->FetchName()) << " lies outside the page";
+        return UiTest::Click(control);
+    }
+    void Screenshot(const std::wstring& name) {
+        UiTest::PumpPending(50);
+        EXPECT_TRUE(UiTest::SaveScreenshot(running_.Window(), TestSupport::ScreensDir() + name + L".png"));
+    }
+    bool Wait(const std::function<bool()>& done) { return PumpUntil([&] { return done() && !running_.Frame().IsBusy(); }); }
+    void TypeAndLeave(const std::wstring& edit, const std::wstring& text) {
+        ASSERT_TRUE(Settled());
+        auto* field = As<CEditUI>(edit, L"EditUI");
+        ASSERT_NE(field, nullptr) << "no edit";
+        ASSERT_TRUE(UiTest::TypeText(field, text));
+        running_.Frame().Manager().PutFocus(nullptr);
+        UiTest::PumpPending(20);
+    }
+
+private:
+    ShellHarness::RunningFrame running_;
+};
 
 }  // namespace
 
@@ -139,62 +197,62 @@ TEST(LedStripEditor, ShowingTheSectionShowsTheRecordAndSendsNothing) {
     EXPECT_TRUE(UiTest::SaveScreenshot(host.Handle(), TestSupport::ScreensDir() + L"ledstrip_4217.png"));
 }
 
-TEST(LedStripEditor, EveryModeRecordAndVoiceSettingReachesTheDevice) {
+TEST(LedStripEditor, EveryModeRecordAndVoiceSettingReachesTheDeviceThroughThePage) {
     FreshDevices devices;
     UseLedStripDevice();
-    HostWindow host;
-    UartLedEditInstance->ShowLedMode();
-    UiTest::PumpPending(50);
+    StripOnThePage host;
+    ASSERT_TRUE(host.Open());
 
     // Switch position 3 and the mode chosen for it.
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_led_mode_4217_3")));
-    EXPECT_TRUE(PumpUntil([] { return DeviceByte(20) == 2; })) << "code 8 sends the position";
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_led_mode_4217_3")));
+    EXPECT_TRUE(host.Wait([] { return DeviceByte(20) == 2; })) << "code 8 sends the position";
     EXPECT_EQ(LedBreathMode_4217, 2);
-    ASSERT_TRUE(UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_3", L"ComboUI"), 0));
+    ASSERT_TRUE(host.Settled() && UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_3", L"ComboUI"), 0));
     EXPECT_EQ(DeviceByte(80 + 2), 0);
     EXPECT_EQ(UartLedEditInstance->CurrentRecord(), 0);
     EXPECT_EQ(host.Find(L"current_uart_led_mode_4217")->FetchText(), L"Wave");
     // Another position's list changes the switch but not the record edited.
-    ASSERT_TRUE(UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_5", L"ComboUI"), 9));
+    ASSERT_TRUE(host.Settled() && UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_5", L"ComboUI"), 9));
     EXPECT_EQ(DeviceByte(80 + 4), 9);
     EXPECT_EQ(UartLedEditInstance->CurrentRecord(), 0);
 
     // The fields of record 0.
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_LED_direction_right2left_4217")));
-    ASSERT_TRUE(UiTest::DragSlider(host.As<CSliderUI>(L"result_uart_mode_speed_4217", L"SliderUI"), 2));
-    TypeAndLeave(host, L"result_uart_LED_loop_count_direction_4217", L"40");
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_LED_direction_right2left_4217")));
+    ASSERT_TRUE(host.Settled() && UiTest::DragSlider(host.As<CSliderUI>(L"result_uart_mode_speed_4217", L"SliderUI"), 2));
+    host.TypeAndLeave(L"result_uart_LED_loop_count_direction_4217", L"40");
     EXPECT_EQ(host.Find(L"result_uart_LED_loop_count_direction_4217")->FetchText(), L"32");
-    TypeAndLeave(host, L"result_uart_LED_loop_count_color_4217", L"5");
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_LED_transition_bg_color_enable_4217")));
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_LED_transition_yellow_4217")));
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_LED_bg_yellow_4217")));
+    host.TypeAndLeave(L"result_uart_LED_loop_count_color_4217", L"5");
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_LED_transition_bg_color_enable_4217")));
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_LED_transition_yellow_4217")));
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_LED_bg_yellow_4217")));
     EXPECT_TRUE(Selected(host, L"result_uart_LED_bg_red_4217")) << "the two colours must differ";
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_LED_bg_blue_4217")));
-    ASSERT_TRUE(UiTest::Click(host.Find(L"uart_LED_voice_enable_setting_4217")));
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_LED_bg_blue_4217")));
+    ASSERT_TRUE(host.Click(host.Find(L"uart_LED_voice_enable_setting_4217")));
     UiTest::PumpPending(50);
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_LED_voice_rhythm_4217")));
-    EXPECT_TRUE(PumpUntil([] { return DeviceRecord(0) == LedBytes{0x59, 0x2B, 0xFC}; }))
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_LED_voice_rhythm_4217")));
+    EXPECT_TRUE(host.Wait([] { return DeviceRecord(0) == LedBytes{0x59, 0x2B, 0xFC}; }))
         << "direction 1, rhythm, speed 7 - 2, colours on, yellow on blue, loops 32 and 5";
 
     // Voice control and power.
-    ASSERT_TRUE(UiTest::Click(host.Find(L"uart_LED_test_enable_setting_4217")));
-    ASSERT_TRUE(UiTest::DragSlider(host.As<CSliderUI>(L"uart_LED_voice_level_setting_4217", L"SliderUI"), 9));
+    ASSERT_TRUE(host.Click(host.Find(L"uart_LED_test_enable_setting_4217")));
+    ASSERT_TRUE(host.Settled() && UiTest::DragSlider(host.As<CSliderUI>(L"uart_LED_voice_level_setting_4217", L"SliderUI"), 9));
     EXPECT_EQ(host.Find(L"uart_LED_voice_level_display_4217")->FetchText(), L"9");
-    EXPECT_TRUE(PumpUntil([] { return DeviceByte(26) == 9 && DeviceByte(27) == 1 && DeviceByte(28) == 1; }));
+    EXPECT_TRUE(host.Wait([] { return DeviceByte(26) == 9 && DeviceByte(27) == 1 && DeviceByte(28) == 1; }));
     ASSERT_EQ(LedPower_4217, 1);
-    ASSERT_TRUE(UiTest::Click(host.Find(L"uart_LED_power_on_off_4217")));
-    EXPECT_TRUE(PumpUntil([] { return DeviceByte(25) == 0; }));
+    ASSERT_TRUE(host.Click(host.Find(L"uart_LED_power_on_off_4217")));
+    EXPECT_TRUE(host.Wait([] { return DeviceByte(25) == 0; }));
 
     // The two colour swatches, each on a mode whose rule offers it.
-    ASSERT_TRUE(UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_3", L"ComboUI"), 2));
+    ASSERT_TRUE(host.Settled() && UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_3", L"ComboUI"), 2));
     AnswerColourPicker(10, 20, 30);
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_RGB_4217")));
-    EXPECT_TRUE(PumpUntil([] { return DeviceRecord(2) == LedBytes{10, 20, 30}; }));
-    ASSERT_TRUE(UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_3", L"ComboUI"), 1));
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_RGB_4217")));
+    EXPECT_TRUE(host.Wait([] { return DeviceRecord(2) == LedBytes{10, 20, 30}; }));
+    ASSERT_TRUE(host.Settled() && UiTest::ClickComboItem(host.As<CComboUI>(L"result_led_switch_4217_3", L"ComboUI"), 1));
     AnswerColourPicker(255, 0, 0);
-    ASSERT_TRUE(UiTest::Click(host.Find(L"result_uart_Step_RGB_4217")));
-    EXPECT_TRUE(PumpUntil([] { return DeviceRecord(1) == LedBytes{4, 0, 0}; }));
+    ASSERT_TRUE(host.Click(host.Find(L"result_uart_Step_RGB_4217")));
+    EXPECT_TRUE(host.Wait([] { return DeviceRecord(1) == LedBytes{4, 0, 0}; }));
     EXPECT_EQ(DeviceRecord(0), (LedBytes{0x59, 0x2B, 0xFC})) << "the earlier record stays";
+    host.Screenshot(L"ledstrip_4217_page");
 }
 
 TEST(LedStripEditor, TheCurrentDpiColourReachesTheStripModes) {

@@ -161,7 +161,7 @@ TEST_F(KeyboardPageTest, AKeyboardThatDoesNotOpenLeavesThePageDisabled) {
     EXPECT_EQ(L"key_normal", KeyImage(0));
     // The write-all sends nothing to a keyboard that does not open.
     const int writes = ShellHarness::SimCallCount(L"832", "Device_WriteProFileData");
-    ASSERT_TRUE(Frame().Frame().KeyboardPage()->WriteAllToDevice() == false);
+    ASSERT_TRUE(static_cast<CDialogKeySetting*>(Frame().Frame().Page(kKeyboardPage))->WriteAllToDevice() == false);
     EXPECT_EQ(writes, ShellHarness::SimCallCount(L"832", "Device_WriteProFileData"));
 }
 

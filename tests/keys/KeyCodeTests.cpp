@@ -202,9 +202,6 @@ TEST(KeyCodes, MouseCodes) {
 
 namespace {
 
-UiString languageName;
-UiString CurrentName() { return languageName; }
-
 // A language table of the program's shape in a file of the test's own.
 class KeyLanguageTest : public ::testing::Test {
 protected:
@@ -217,10 +214,9 @@ protected:
             "</Language>\n";
         ASSERT_TRUE(TestSupport::WriteFileBytes(folder.Path() + L"lang.xml", xml));
         ASSERT_TRUE(UiResourceStore::LoadLanguageTable(folder.Path() + L"lang.xml"));
-        UseCurrentLanguageName(&CurrentName);
     }
     void TearDown() override {
-        UseCurrentLanguageName(nullptr);
+        ChooseKeyLayoutForLanguage(L"");
         UiResourceStore::ClearLanguageTable();
     }
     TestSupport::ScratchDir folder{L"keys"};
@@ -247,12 +243,12 @@ TEST_F(KeyLanguageTest, MouseTextsComeFromTheLanguage) {
 }
 
 TEST_F(KeyLanguageTest, AzertyFollowsTheChosenLanguage) {
-    languageName = L"English";
+    ChooseKeyLayoutForLanguage(L"English");
     EXPECT_EQ(KeyLayout::Base, CurrentKeyLayout());
     EXPECT_EQ(0x04, VirtualKeyToDeviceKey('A'));
     EXPECT_EQ(L"Q", DeviceKeyName(0x14));
 
-    languageName = L"FRANCAIS";   // letter case ignored
+    ChooseKeyLayoutForLanguage(L"FRANCAIS");   // letter case ignored
     EXPECT_EQ(KeyLayout::Azerty, CurrentKeyLayout());
     EXPECT_EQ(0x14, VirtualKeyToDeviceKey('A'));
     EXPECT_EQ(L"A", DeviceKeyName(0x14));
@@ -263,7 +259,7 @@ TEST_F(KeyLanguageTest, AzertyFollowsTheChosenLanguage) {
     block[152] = 0x81;
     block[153] = 0x14;
     EXPECT_EQ(L"Ctrl+A", ComboKeyText(0xE0, block));
-    languageName = L"English";
+    ChooseKeyLayoutForLanguage(L"English");
     EXPECT_EQ(L"Ctrl+Q", ComboKeyText(0xE0, block));
 }
 

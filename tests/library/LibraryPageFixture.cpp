@@ -32,7 +32,7 @@ void RemoveTree(const std::wstring& folder) {
 void LibraryPageTest::OpenLibrary(const PageCase& page, bool keep) {
     page_ = page;
     if (!keep) RemoveTree(LibraryFolder());
-    Start(page.chip, Pages421x::SkinWithMacroPage(page.chip.suffix, "Folder"));
+    Start(page.chip, MacroPages::SkinWithMacroPage(page.chip.suffix, "Folder"));
     ASSERT_TRUE(Click(L"macro_manager_@"));
     ASSERT_TRUE(WaitPage([this] { return Tree() && Tree()->FetchShown(); }));
     UiTest::PumpPending(50);

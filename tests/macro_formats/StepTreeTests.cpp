@@ -14,7 +14,7 @@ struct TreeCase {
     std::vector<MacroStep> steps;  // made by the format's own step makers
     MacroRepeatSettings settings;
     Bytes bytes;
-    std::vector<MacroStep> shown;  // the steps as the device bytes decode; empty: the steps themselves
+    std::vector<MacroStep> shown = {};  // the steps as the device bytes decode; empty: the steps themselves
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "MacroPageFixture.h"
 
 #include "../assign/EditorHarness.h"
+#include "../shell/SkinBuilder.h"
 #include "core/data/AppPaths.h"
 #include "support/TestSupport.h"
 
@@ -10,6 +11,12 @@ const PageCase k4217{Pages421x::kChip4217, L"MacroMouse4217Data.hex", 16, 224};
 const PageCase k4219{Pages421x::kChip4219, L"MacroMouse4219Data.hex", 16, 224};
 const PageCase k4230{Pages421x::kChip4230, L"MacroMouse4230Data.hex", 16, 488};
 const PageCase kPageCases[3] = {k4217, k4219, k4230};
+
+std::wstring SkinWithMacroPage(const wchar_t* suffix, const char* kind) {
+    const std::string chip = Pages421x::Narrow(suffix), other = std::string(kind) == "File" ? "Folder" : "File";
+    return ProgramSkinWith(L"MousePage_" + std::wstring(suffix) + L".xml", "MacroSetting" + other + "Page_" + chip,
+                           "MacroSetting" + std::string(kind) + "Page_" + chip);
+}
 
 std::string Record(const std::wstring& name, const Bytes& data, const PageCase& page) {
     std::string record(page.nameSize + page.dataSize, '\0');
@@ -66,7 +73,7 @@ void MacroPageTest::Open(const PageCase& page) {
     page_ = page;
     // Every test starts from the shipped store.
     DeleteFileW(StorePath().c_str());
-    Start(page.chip, Pages421x::SkinWithMacroPage(page.chip.suffix, "File"));
+    Start(page.chip, SkinWithMacroPage(page.chip.suffix, "File"));
     ASSERT_TRUE(Click(L"macro_manager_@"));
     ASSERT_TRUE(WaitPage([this] { return NameList() && NameList()->FetchVisible(); }));
     UiTest::PumpPending(50);

@@ -13,6 +13,10 @@ namespace MacroPages {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A skin whose page of the chip holds its macro page of the kind ("File" or "Folder"), whichever one
+// the program's layout holds.
+std::wstring SkinWithMacroPage(const wchar_t* suffix, const char* kind);
+
 struct PageCase {
     Pages421x::ChipCase chip;
     const wchar_t* storeFile;

@@ -3,6 +3,7 @@
 
 #include "core/data/DeviceSettings.h"
 #include "core/data/DeviceRecordNames.h"
+#include "core/shell/MainFrame.h"
 #include "../shell/SkinBuilder.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 #include "support/TestSupport.h"
@@ -146,9 +147,46 @@ TEST_F(PageTest, ReportRateWithoutResetCallbackReloadsAfterTheTimeOut) {
     UiTest::PumpPending(2000);
     EXPECT_FALSE(PageEnabled());
     EXPECT_EQ(DeviceResetPending_4217, 1);
-    EXPECT_TRUE(WaitPage([this] { return PageEnabled() && DeviceResetPending_4217 == 0 && !Frame().Frame().IsBusy(); },
-                         15000));
+    // The reload after the time-out takes a while: the page takes no edit until its end message.
+    ASSERT_EQ(SimCall("Sim_SetLatencyMs", 15), 0);
+    bool enabledDuringReload = false;
+    EXPECT_TRUE(WaitPage([this, &enabledDuringReload] {
+        if (DeviceResetPending_4217 == 0 && Frame().Frame().IsBusy() && PageEnabled()) enabledDuringReload = true;
+        return PageEnabled() && DeviceResetPending_4217 == 0 && !Frame().Frame().IsBusy();
+    }, 15000));
+    EXPECT_FALSE(enabledDuringReload);
     EXPECT_TRUE(Selected(L"result_report_rate2_4217"));
+}
+
+TEST_F(PageTest, AColourPickedForALevelAReloadTookAwayWritesNothing) {
+    PatchDevice({{kLevelCount, 7}});
+    Start();
+    const int writes = SimCallCount(L"4217", nullptr);
+    bool reloaded = false;
+    UiTest::OnWindowShown(L"ColorPicker", [&](HWND picker) {
+        // While the picker is open the mouse is replugged and now reads no DPI level at all.
+        ASSERT_EQ(FailExport("Device_Get_CPI_Value_4217", -1, -1), 0);
+        ShellHarness::SimSetPresent(L"4217", 0);
+        ASSERT_TRUE(WaitPage([this] { return !PageEnabled() && !Frame().Frame().IsBusy(); }));
+        ShellHarness::SimSetPresent(L"4217", 1);
+        reloaded = WaitPage([this] {
+            return DeviceSettings_4217.dpiLevels.size() < 7 && Frame().Frame().Page(kPage4217)->Connected == 1 &&
+                   !Frame().Frame().IsBusy();
+        });
+        UiTest::Click(UiTest::Find(picker, L"r_edit"));
+        UiTest::TypeText(static_cast<CEditUI*>(UiTest::Find(picker, L"r_edit")->AsInterface(L"EditUI")), L"200");
+        UiTest::Click(UiTest::Find(picker, L"okbtn"));
+    });
+    ASSERT_TRUE(UiTest::Click(Find(L"result_DPI7_color_4217")));
+    ASSERT_TRUE(reloaded);
+    ASSERT_EQ(FailExport("Device_Get_CPI_Value_4217", 0, 0), 0);
+    UiTest::PumpPending(300);
+    EXPECT_TRUE(WaitPage([this] { return !Frame().Frame().IsBusy(); }));
+    const int writesAfter = SimCallCount(L"4217", "Device_Set_CPI_Color_4217") +
+                            SimCallCount(L"4217", "Device_Set_Current_CPI_Gear_4217") +
+                            SimCallCount(L"4217", "Device_Set_Number_CPI_4217");
+    EXPECT_EQ(writesAfter, 0) << "no level write for a level the page no longer holds";
+    EXPECT_GT(SimCallCount(L"4217", nullptr), writes) << "the reload did read the device";
 }
 
 TEST_F(PageTest, ARefusedReportRateWriteDoesNotWaitForAReset) {

@@ -39,10 +39,11 @@ TEST_F(ChipFeatures, The4217LightingSectionOpensTheLedStripEditorOnAStripDevice)
 TEST_F(ChipFeatures, The4219LedModesReachTheDeviceAndTheLightChoiceStaysInMemory) {
     chip_ = kChip4219;
     Patch({{kLedMode, 5}});
+    const std::vector<BYTE> before = Image();
     Start(kChip4219);
     ASSERT_TRUE(Click(L"led_Settings_@"));
     EXPECT_TRUE(Selected(L"result_LED_mode_DPI_Color_@"));
-    EXPECT_EQ(Bytes(0, 2048), Image()) << "showing the device's mode sends nothing";
+    EXPECT_EQ(before, Image()) << "loading and showing the device's mode send nothing";
 
     ASSERT_TRUE(Click(L"result_LED_mode_Fixed_Color_@"));
     EXPECT_TRUE(WaitDevice([](const std::vector<BYTE>& image) { return image[kLedMode] == 3; }));
@@ -85,6 +86,24 @@ TEST_F(ChipFeatures, The4230SecondProfileShowsAndSelectsTableOne) {
     EXPECT_TRUE(WaitDevice([](const std::vector<BYTE>& image) { return image[kKeyMode] == 1; }));
     EXPECT_NE(first, Find(L"profile_key_@_#", 1)->FetchText());
     EXPECT_EQ(nullptr, Find(L"profile#_@", 3)) << "the 4230 has two profiles";
+}
+
+TEST_F(ChipFeatures, EveryLater4230KeyModeEditsTableOne) {
+    chip_ = kChip4230;
+    const int table1 = ButtonOffset(2, 3);
+    // Key mode 2: past the 4230's two tables, it edits the second as every non-zero mode does.
+    Patch({{kKeyMode, 2}, {table1, 1}, {table1 + 1, 4}, {table1 + 2, 0}, {table1 + 3, 0}});
+    Start(kChip4230);
+    EXPECT_EQ(DeviceSettings_4230.buttonTables[1][2].code[1], 4);
+    bool opened = false;
+    UiTest::OnWindowShown(L"KeyEdit_4230", [&](HWND window) {
+        opened = true;
+        ChooseRightButton(window);
+    }, 3000);
+    ASSERT_TRUE(Click(L"profile_key_@_#", 3));
+    UiTest::PumpPending(100);
+    ASSERT_TRUE(opened) << "the button opens its editor";
+    EXPECT_TRUE(WaitDevice([&](const std::vector<BYTE>&) { return Bytes(table1, 4) == std::vector<BYTE>{1, 2, 0, 0}; }));
 }
 
 TEST_F(ChipFeatures, The4230KeySwitchModesRewriteTheCombinationRecords) {

@@ -1,7 +1,5 @@
 #include "ChipPageFixture.h"
 
-#include "../shell/SkinBuilder.h"
-
 #include "core/data/DeviceSettings.h"
 #include "core/data/DeviceRecordNames.h"
 #include "pages/mouse421x/PageLayoutValues.h"
@@ -14,12 +12,6 @@ std::string Narrow(const std::wstring& text) { return std::string(text.begin(), 
 void ChipPageTest::SetUp() {
     ShellHarness::SimResetAll();
     DeviceResetPending_4217 = 0;
-}
-
-std::wstring SkinWithMacroPage(const wchar_t* suffix, const char* kind) {
-    const std::string chip = Narrow(suffix), other = std::string(kind) == "File" ? "Folder" : "File";
-    return ProgramSkinWith(L"MousePage_" + std::wstring(suffix) + L".xml", "MacroSetting" + other + "Page_" + chip,
-                           "MacroSetting" + std::string(kind) + "Page_" + chip);
 }
 
 void ChipPageTest::Start(const ChipCase& chip, const std::wstring& skin) {
@@ -37,7 +29,7 @@ void ChipPageTest::Start(const ChipCase& chip, const std::wstring& skin) {
 
 std::vector<BYTE> ChipPageTest::Image() const {
     using Get = int __stdcall(BYTE*, int);
-    std::vector<BYTE> image(2048);
+    std::vector<BYTE> image(static_cast<std::size_t>(chip_.imageSize));
     if (auto* get = reinterpret_cast<Get*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_GetImage"))))
         get(image.data(), static_cast<int>(image.size()));
     return image;
@@ -67,7 +59,7 @@ bool ChipPageTest::Click(const wchar_t* pattern, int n) const {
 }
 
 bool ChipPageTest::PageEnabled() const {
-    CControlUI* page = Find(L"device_Mouse_@_page");
+    CControlUI* page = Find(chip_.pageContainer);
     return page && page->FetchEnabled();
 }
 
@@ -78,6 +70,14 @@ bool ChipPageTest::WaitDevice(const std::function<bool(const std::vector<BYTE>&)
 void ChipPageTest::Screenshot(const std::wstring& name) const {
     CreateDirectoryW(TestSupport::ScreensDir().c_str(), nullptr);
     EXPECT_TRUE(UiTest::SaveScreenshot(Window(), TestSupport::ScreensDir() + name + L".png"));
+}
+
+void ChipPageTest::ChooseRightButton(HWND editor) const {
+    UiTest::Click(UiTest::Find(editor, Name(L"standard_mouse_keys_setting_@")));
+    CControlUI* found = UiTest::Find(editor, Name(L"result_standard_mouse_keys_value_@"));
+    auto* list = found ? static_cast<CListUI*>(found->AsInterface(L"ListUI")) : nullptr;
+    if (list && list->ItemAt(1)) UiTest::Click(list->ItemAt(1));
+    UiTest::Click(UiTest::Find(editor, Name(L"btn_ok_@")));
 }
 
 }  // namespace Pages421x

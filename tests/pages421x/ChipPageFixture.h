@@ -22,14 +22,12 @@ constexpr int ButtonOffset(int profile, int button) { return 112 + 64 * (profile
 struct ChipCase {
     const wchar_t* suffix;
     int tab;  // of the page in "tab_switch"
+    int imageSize = 2048;
+    const wchar_t* pageContainer = L"device_Mouse_@_page";
 };
 inline const ChipCase kChip4217{L"4217", 3}, kChip4219{L"4219", 4}, kChip4230{L"4230", 5};
 
 std::string Narrow(const std::wstring& text);
-
-// A skin whose page of the chip holds its macro page of the kind ("File" or "Folder"), whichever one
-// the program's layout holds.
-std::wstring SkinWithMacroPage(const wchar_t* suffix, const char* kind);
 
 using ShellHarness::FileDialogAnswer;
 
@@ -65,12 +63,12 @@ protected:
         return ShellHarness::PumpUntil(done, timeoutMs);
     }
     void Screenshot(const std::wstring& name) const;
+    // In the chip's open button editor: the right mouse button {1, 2, 0, 0}, then OK.
+    void ChooseRightButton(HWND editor) const;
     HWND Window() const { return frame_->Window(); }
 
     ChipCase chip_ = kChip4217;
     std::wstring skin_;
-
-private:
     std::unique_ptr<ShellHarness::RunningFrame> frame_;
 };
 

@@ -14,6 +14,11 @@ class SharedShape : public ChipPageTest, public ::testing::WithParamInterface<Ch
 
 int DeviceU16(const std::vector<BYTE>& image, int offset) { return image[offset] | (image[offset + 1] << 8); }
 
+std::vector<BYTE> Button(const std::vector<BYTE>& image, int profile, int button) {
+    const auto at = image.begin() + ButtonOffset(profile, button);
+    return {at, at + 4};
+}
+
 TEST_P(SharedShape, LoadShowsTheDeviceValues) {
     chip_ = GetParam();
     Patch({{kKeyMode, 1}, {kLevelCount, 4}, {kCurrentLevel, 2}, {LevelValue(1), 5}, {LevelValue(1) + 1, 0},
@@ -83,10 +88,7 @@ TEST_P(SharedShape, AButtonEditedThroughTheEditorReachesTheDevice) {
     bool ran = false;
     UiTest::OnWindowShown(editor.c_str(), [&](HWND window) {
         ran = true;
-        UiTest::Click(UiTest::Find(window, Name(L"standard_mouse_keys_setting_@")));
-        auto* list = static_cast<CListUI*>(UiTest::Find(window, Name(L"result_standard_mouse_keys_value_@"))->AsInterface(L"ListUI"));
-        if (list && list->ItemAt(1)) UiTest::Click(list->ItemAt(1));
-        UiTest::Click(UiTest::Find(window, Name(L"btn_ok_@")));
+        ChooseRightButton(window);
     }, 8000);
     ASSERT_TRUE(Click(L"profile_key_@_#", 3));
     ASSERT_TRUE(ran);
@@ -95,6 +97,35 @@ TEST_P(SharedShape, AButtonEditedThroughTheEditorReachesTheDevice) {
         return image[offset] == 1 && image[offset + 1] == 2 && image[offset + 2] == 0 && image[offset + 3] == 0;
     }));
     EXPECT_FALSE(Find(L"profile_key_@_#", 3)->FetchText().empty());
+}
+
+TEST_P(SharedShape, AButtonEditLandsOnTheProfileTheEditorOpenedOn) {
+    chip_ = GetParam();
+    const int first = ButtonOffset(1, 3), second = ButtonOffset(2, 3);
+    // Middle button in profile 1, back button in profile 2; the edit picks the right button {1, 2, 0, 0}.
+    Patch({{kKeyMode, 0}, {first, 1}, {first + 1, 4}, {first + 2, 0}, {first + 3, 0},
+           {second, 1}, {second + 1, 8}, {second + 2, 0}, {second + 3, 0}});
+    Start(GetParam());
+    const std::wstring editor = L"KeyEdit_" + std::wstring(chip_.suffix);
+    auto* switchProfile = reinterpret_cast<int __stdcall (*)(int)>(
+        reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_SwitchProfile")));
+    ASSERT_TRUE(switchProfile);
+    std::wstring shownForProfile2;
+    UiTest::OnWindowShown(editor.c_str(), [&](HWND window) {
+        // The mouse's own profile button while the editor is open: the page follows the device.
+        switchProfile(1);
+        const std::wstring before = Find(L"profile_key_@_#", 3)->FetchText();
+        EXPECT_TRUE(WaitPage([&] { return Find(L"profile_key_@_#", 3)->FetchText() != before; }, 3000));
+        shownForProfile2 = Find(L"profile_key_@_#", 3)->FetchText();
+        ChooseRightButton(window);
+    }, 8000);
+    ASSERT_TRUE(Click(L"profile_key_@_#", 3));
+    EXPECT_TRUE(WaitDevice([](const std::vector<BYTE>& image) {
+        return Button(image, 1, 3) == std::vector<BYTE>{1, 2, 0, 0};
+    })) << "the edit reached the profile it was made on";
+    ASSERT_TRUE(WaitPage([this] { return PageEnabled(); }));
+    EXPECT_EQ(Button(Image(), 2, 3), (std::vector<BYTE>{1, 8, 0, 0})) << "the shown profile kept its button";
+    EXPECT_EQ(shownForProfile2, Find(L"profile_key_@_#", 3)->FetchText()) << "and the page still shows it";
 }
 
 TEST_P(SharedShape, ExportChangeImportThroughThePageBringsTheDeviceBack) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace ShellHarness;
 
 namespace {
@@ -51,6 +54,40 @@ TEST(Languages, ItemClickSwitchesTitleTextsFontsAndTellsThePages) {
     ASSERT_TRUE(UiTest::Click(UiTest::Find(window, L"language_1")));
     EXPECT_EQ(TitleOf(window), englishTitle);
     EXPECT_EQ(CachedText017, L"Shift");
+}
+
+TEST(Languages, AWorkerSeesTheLayoutChosenOnTheUserInterfaceThread) {
+    SimResetAll();
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    ASSERT_TRUE(running.WaitIdle());
+    HWND window = running.Window();
+    ASSERT_TRUE(UiTest::Click(UiTest::Find(window, L"language_2")));
+    ASSERT_EQ(CurrentKeyLayout(), KeyLayout::Azerty);
+    auto* combo = static_cast<CComboUI*>(UiTest::Find(window, L"language_combo"));
+    ASSERT_TRUE(combo && combo->ItemCount() > 1);
+
+    // A reader where the keyboard decode runs, while the user picks French again and again: each
+    // pick reloads the language table and assigns the name on this thread.
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0}, otherLayouts{0};
+    std::thread worker([&] {
+        while (!stop) {
+            if (CurrentKeyLayout() != KeyLayout::Azerty) ++otherLayouts;
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        combo->PickItemSilently(1);
+        running.Frame().Manager().RaiseNotify(combo, L"itemselect");
+    }
+    stop = true;
+    worker.join();
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(otherLayouts, 0) << "the layout never left the one the user chose";
+    EXPECT_EQ(CurrentKeyLayout(), KeyLayout::Azerty);
+    ASSERT_TRUE(UiTest::Click(UiTest::Find(window, L"language_1")));
+    EXPECT_EQ(CurrentKeyLayout(), KeyLayout::Base);
 }
 
 // Two items, the second named in upper case and naming a file without "*015".

@@ -6,7 +6,6 @@
 #include "core/shell/HiddenConfig.h"
 #include "core/shell/LanguageState.h"
 #include "core/shell/ScreenScaling.h"
-#include "pages/CDialogMouse4217Setting.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +53,28 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     EXPECT_EQ(CPaintManagerUI::FetchDpiPercent(), 100) << "a 1920 pixel screen is not scaled";
     EXPECT_TRUE(IsWindowVisible(running.Window()));
     EXPECT_TRUE(RawInputDispatcher::IsAttached(running.Window())) << "the window owns its raw-input dispatcher";
+    {
+        // Fed by the window's own procedure: a key's raw record reaches a receiver.
+        struct Releases final : RawInputReceiver {
+            void OnRawInput(const RAWINPUT& input) override {
+                if (input.header.dwType == RIM_TYPEKEYBOARD && (input.data.keyboard.Flags & RI_KEY_BREAK)) ++count;
+            }
+            int count = 0;
+        } releases;
+        RawInputDispatcher::Of(running.Window()).AddReceiver(&releases);
+        ASSERT_TRUE(RawInputDispatcher::RegisterRawKeyboard(running.Window()));
+        INPUT keys[2] = {};
+        for (INPUT& key : keys) {
+            key.type = INPUT_KEYBOARD;
+            key.ki.wVk = 'A';
+            key.ki.wScan = 0x1E;
+        }
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ASSERT_EQ(2u, SendInput(2, keys, sizeof(INPUT)));
+        EXPECT_TRUE(PumpUntil([&] { return releases.count > 0; }));
+        EXPECT_EQ(releases.count, 1) << "the key's release reached the receiver once";
+        RawInputDispatcher::Of(running.Window()).RemoveReceiver(&releases);
+    }
     for (const wchar_t* name : {L"closebtn", L"minbtn", L"device_combo", L"tab_switch", L"language_option",
                                 L"language_1", L"language_2", L"language_combo", L"vid_4217", L"is_check_cpi_58K"}) {
         EXPECT_NE(UiTest::Find(running.Window(), name), nullptr) << "control missing";
@@ -61,7 +82,7 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     auto* tabs = static_cast<CContainerUI*>(UiTest::Find(running.Window(), L"tab_switch"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->ItemCount(), 6);
-    EXPECT_EQ(tabs->ItemAt(3), static_cast<CControlUI*>(frame.Page4217()));
+    EXPECT_EQ(tabs->ItemAt(3), frame.PageControl(kPage4217));
     EXPECT_EQ(LanguageFontMap.count(UiTest::Find(running.Window(), L"language_1")->FetchFont()), 1u);
     EXPECT_EQ(DeviceIds_421x.chip4217.vendor, 0x2E7A);
     EXPECT_EQ(DeviceIds_421x.chip4217.product, 0x3E28);
@@ -81,8 +102,10 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     ASSERT_TRUE(UiTest::Click(UiTest::Find(running.Window(), L"minbtn")));
     EXPECT_TRUE(IsIconic(running.Window()));
     ShowWindow(running.Window(), SW_RESTORE);
-    ASSERT_TRUE(UiTest::Click(UiTest::Find(running.Window(), L"closebtn")));
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(running.Window()); }));
+    const HWND window = running.Window();
+    ASSERT_TRUE(UiTest::Click(UiTest::Find(window, L"closebtn")));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); }));
+    EXPECT_FALSE(RawInputDispatcher::IsAttached(window)) << "the dispatcher goes with its window";
 }
 
 TEST(MainWindow, ALayoutWithoutMostControlsKeepsTheFallbacks) {
@@ -105,13 +128,13 @@ TEST(MainWindow, ALayoutWithoutMostControlsKeepsTheFallbacks) {
     ASSERT_TRUE(running.WaitIdle());
     MainFrame& frame = running.Frame();
     EXPECT_EQ(TitleOf(running.Window()), L"Tarnvale") << "no language item: no language is applied";
-    EXPECT_EQ(frame.KeyboardPage(), nullptr);
-    EXPECT_EQ(frame.Page58K(), nullptr);
-    EXPECT_EQ(frame.Page58KDriver(), nullptr);
-    EXPECT_EQ(frame.Page4219(), nullptr);
-    EXPECT_EQ(frame.Page4230(), nullptr);
-    ASSERT_NE(frame.Page4217(), nullptr);
-    EXPECT_EQ(frame.Page4217()->Connected, 1);
+    EXPECT_EQ(frame.Page(kKeyboardPage), nullptr);
+    EXPECT_EQ(frame.Page(kPage58K), nullptr);
+    EXPECT_EQ(frame.Page(kPage58KDriver), nullptr);
+    EXPECT_EQ(frame.Page(kPage4219), nullptr);
+    EXPECT_EQ(frame.Page(kPage4230), nullptr);
+    ASSERT_NE(frame.Page(kPage4217), nullptr);
+    EXPECT_EQ(frame.Page(kPage4217)->Connected, 1);
     EXPECT_EQ(DeviceIds_421x.chip4219.vendor, 1234);
     EXPECT_EQ(DeviceIds_421x.chip4219.product, 0);
     EXPECT_EQ(DeviceIds_421x.chip4217.vendor, 0x2E7A) << "a missing control keeps the default";
@@ -126,7 +149,7 @@ TEST(MainWindow, AMissingLayoutGivesAnEmptyWindowWithoutPages) {
     RunningFrame running(skin.Path());
     ASSERT_TRUE(running.Window());
     UiTest::PumpPending(300);
-    EXPECT_EQ(running.Frame().Page4217(), nullptr);
+    EXPECT_EQ(running.Frame().Page(kPage4217), nullptr);
     EXPECT_EQ(TitleOf(running.Window()), L"Tarnvale");
     EXPECT_TRUE(running.Close());
 }

@@ -1,5 +1,6 @@
 #include "ShellHarness.h"
 
+#include "app/AppPages.h"
 #include "core/device/DLLFunctionManager.h"
 #include "support/TestSupport.h"
 
@@ -65,7 +66,7 @@ int NoticeLog::Count(const std::wstring& type) const {
 
 RunningFrame::RunningFrame(const std::wstring& skin) {
     CPaintManagerUI::PutResourcePath(skin.empty() ? ProgramSkinFolder() : skin);
-    frame_ = new MainFrame();
+    frame_ = new MainFrame(AppPageCatalog());
     window_ = frame_->CreateNativeWindow(nullptr, L"Tarnvale", WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                          WS_EX_APPWINDOW | WS_EX_STATICEDGE, 0, 0, 1310, 749);
     if (window_) frame_->Manager().AddNotificationListener(&log_);

@@ -133,3 +133,49 @@ TEST(Draw, ScreenshotIsTheClientSizeAndShowsBackgroundsGradientsAndBorders) {
     EXPECT_EQ(pixel(60, 70), 0xFF204060u);   // the hidden control takes no space
     stbi_image_free(rgba);
 }
+
+namespace {
+
+// The window's client pixels as its DC shows them (0x00RRGGBB).
+std::vector<uint32_t> ClientPixels(HWND window, int width, int height) {
+    ZeroDib copy(width, height);
+    HDC dc = GetDC(window);
+    BitBlt(copy.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    ReleaseDC(window, dc);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(copy.At(x, y) & 0xFFFFFFu);
+    return pixels;
+}
+
+}  // namespace
+
+TEST(Draw, APaintOfPartOfTheWindowDrawsThatPartWhereTheWholePaintDid) {
+    LayoutFile layout(R"(<Window size="120,80">
+      <VerticalLayout bkcolor="#FF204060">
+        <Control height="20" bkcolor="#FFFF8000"/>
+        <Control height="20" bkcolor="#FF00A0FF" bordercolor="#FF00FF00" bordersize="2"/>
+        <Control height="20" bkcolor="#FF000000" bkcolor2="#FFFFFFFF" gradient="horizontal"/>
+      </VerticalLayout></Window>)");
+    TestWindow window(layout.Path());
+    ASSERT_TRUE(window.Open());
+    UpdateWindow(window.Handle());
+    const std::vector<uint32_t> whole = ClientPixels(window.Handle(), 120, 80);
+    EXPECT_EQ(whole[10 * 120 + 60], 0xFF8000u);
+    EXPECT_EQ(whole[30 * 120 + 60], 0x00A0FFu);
+    // Spoil a part across three bands on the screen, then have only that part painted again.
+    const RECT part{30, 15, 95, 50};
+    HDC dc = GetDC(window.Handle());
+    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &part, magenta);
+    DeleteObject(magenta);
+    ReleaseDC(window.Handle(), dc);
+    EXPECT_EQ(ClientPixels(window.Handle(), 120, 80)[30 * 120 + 60], 0xFF00FFu) << "the spoiling did not show";
+    InvalidateRect(window.Handle(), &part, FALSE);
+    UpdateWindow(window.Handle());
+    const std::vector<uint32_t> repainted = ClientPixels(window.Handle(), 120, 80);
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != repainted[i];
+    EXPECT_EQ(differing, 0) << "pixels that differ from the whole window's paint";
+    DestroyWindow(window.Handle());
+}

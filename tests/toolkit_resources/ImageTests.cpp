@@ -65,6 +65,26 @@ TEST_F(Images, CachesByPathWithoutRegardToCase) {
     EXPECT_NE(UiLoadImage(fixtures_ + L"edges.png"), nullptr);
 }
 
+TEST_F(Images, DecodedAheadGivesTheSameImageOnceAndNoneForAMissingFile) {
+    UiPrefetchImage(fixtures_ + L"edges.png");
+    UiPrefetchImage(fixtures_ + L"EDGES.png");   // already under way: not decoded twice
+    UiPrefetchImage(fixtures_ + L"no_such_image.png");
+    const UiImage* image = UiLoadImage(fixtures_ + L"edges.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 64);
+    EXPECT_EQ(image->height, 32);
+    EXPECT_EQ(PixelOf(*image, 3, 2), EdgesPixel(3, 2));
+    EXPECT_EQ(PixelOf(*image, 45, 12), EdgesPixel(45, 12));
+    EXPECT_EQ(UiLoadImage(fixtures_ + L"Edges.PNG"), image);
+    UiPrefetchImage(fixtures_ + L"edges.png");   // cached: nothing more
+    EXPECT_EQ(UiLoadImage(fixtures_ + L"edges.png"), image);
+    EXPECT_EQ(UiLoadImage(fixtures_ + L"no_such_image.png"), nullptr);
+    // A decode still under way when the cache is cleared is dropped: the next load decodes the image again.
+    UiPrefetchImage(fixtures_ + L"photo.jpg");
+    UiClearImageCache();
+    EXPECT_NE(UiLoadImage(fixtures_ + L"photo.jpg"), nullptr);
+}
+
 TEST_F(Images, MissingCorruptOrHugeImagesGiveNone) {
     TestSupport::ScratchDir dir;
     const std::string png = TestSupport::ReadFileBytes(fixtures_ + L"edges.png");

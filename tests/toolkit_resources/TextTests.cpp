@@ -61,6 +61,19 @@ TEST_F(Text, GlyphsAreOpaqueOnTransparentAndOpaqueGround) {
     EXPECT_GT(dark, 4);
 }
 
+TEST_F(Text, ATextLeavesNothingOfAnEarlierOneDrawnBeforeIt) {
+    // A wide text first, then a short one in a smaller rect inside its area on a clean ground: only the short
+    // one's glyphs may show, in its own rect.
+    Draw(L"WWWWWWWWWW", RECT{0, 0, 120, 40}, 0xFFFFFFFF, DT_LEFT | DT_TOP | DT_SINGLELINE, false);
+    EXPECT_GT(CountAlpha(RECT{60, 0, 120, 40}, 255), 20) << "the wide text reached the right half";
+    dib_.Fill(0);
+    Draw(L"i", RECT{0, 0, 30, 30}, 0xFFFFFFFF, DT_LEFT | DT_TOP | DT_SINGLELINE, false);
+    EXPECT_GT(CountAlpha(RECT{0, 0, 30, 30}, 255), 3) << "the short text was drawn";
+    EXPECT_EQ(CountAlpha(RECT{30, 0, 120, 40}, 0), 90 * 40) << "outside its rect nothing changed";
+    EXPECT_EQ(CountAlpha(RECT{0, 30, 30, 40}, 0), 30 * 10);
+    EXPECT_EQ(CountAlpha(RECT{12, 0, 30, 30}, 0), 18 * 30) << "nothing left of the earlier text beside the i";
+}
+
 TEST_F(Text, NoColourAndEmptyRectDrawNothing) {
     Draw(L"HHHH", RECT{0, 0, 120, 40}, 0x00FFFFFF, DT_SINGLELINE, false);
     Draw(L"HHHH", RECT{0, 0, 120, 40}, 0x00FFFFFF, DT_SINGLELINE, true);

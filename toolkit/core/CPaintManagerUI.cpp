@@ -60,7 +60,6 @@ void CPaintManagerUI::UnbindWindow() {
     if (window_) UiToolkitGlobals::Get().windows.erase(window_);
     window_ = nullptr;
     trackingLeave_ = false;
-    FreeMemoryBitmap();
 }
 
 bool CPaintManagerUI::AttachRoot(CControlUI* root) {
@@ -312,18 +311,6 @@ void CPaintManagerUI::ApplyDpi() {
     NeedLayout();
 }
 
-void CPaintManagerUI::FreeMemoryBitmap() {
-    if (memDC_) {
-        SelectObject(memDC_, oldBitmap_);
-        DeleteDC(memDC_);
-    }
-    if (memBitmap_) DeleteObject(memBitmap_);
-    memDC_ = nullptr;
-    memBitmap_ = nullptr;
-    oldBitmap_ = nullptr;
-    memSize_ = {};
-}
-
 void CPaintManagerUI::HoldWindowInit(bool hold) {
     windowInitHeld_ = hold;
     if (!hold && !windowInitSent_ && window_) ::InvalidateRect(window_, nullptr, FALSE);
@@ -347,24 +334,6 @@ void CPaintManagerUI::OnPaint() {
     PAINTSTRUCT ps;
     HDC screen = BeginPaint(window, &ps);
     if (!screen) return;
-    RECT client{};
-    GetClientRect(window_, &client);
-    const SIZE size{client.right, client.bottom};
-    if (size.cx > 0 && size.cy > 0 && (!memDC_ || size.cx != memSize_.cx || size.cy != memSize_.cy)) {
-        FreeMemoryBitmap();
-        BITMAPINFO bi{};
-        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        memBitmap_ = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        memDC_ = memBitmap_ ? CreateCompatibleDC(screen) : nullptr;
-        if (memDC_) {
-            oldBitmap_ = SelectObject(memDC_, memBitmap_);
-            memSize_ = size;
-        } else {
-            UiTrace(L"cannot create the window's memory bitmap");
-            FreeMemoryBitmap();
-        }
-    }
     LayoutNow();
     if (!windowInitSent_ && !windowInitHeld_) {
         // Once, after the first layout and before the first drawing.
@@ -376,10 +345,32 @@ void CPaintManagerUI::OnPaint() {
         }
         LayoutNow();
     }
-    if (memDC_) {
-        RenderTo(memDC_, ps.rcPaint);
-        BitBlt(screen, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, memDC_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-    }
+    PaintThroughBuffer(screen, ps.rcPaint);
     EndPaint(window, &ps);
+}
+
+// The memory bitmap a paint draws into has the size of the region being painted and lives for that paint only,
+// where it once was one of the whole window's size kept for the window's life: most paints after the first are
+// small, and the full-size buffer held megabytes for nothing. The DC's origin is moved, so the controls draw at
+// their window coordinates as before.
+void CPaintManagerUI::PaintThroughBuffer(HDC screen, const RECT& dirty) {
+    const int width = dirty.right - dirty.left, height = dirty.bottom - dirty.top;
+    if (width <= 0 || height <= 0) return;
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = bitmap ? CreateCompatibleDC(screen) : nullptr;
+    if (!memory) {
+        UiTrace(L"cannot create the window's memory bitmap");
+        if (bitmap) DeleteObject(bitmap);
+        return;
+    }
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    SetViewportOrgEx(memory, -dirty.left, -dirty.top, nullptr);
+    RenderTo(memory, dirty);
+    BitBlt(screen, dirty.left, dirty.top, width, height, memory, dirty.left, dirty.top, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
 }

@@ -131,7 +131,7 @@ private:
     void OnTimer(UINT_PTR internalId);
     void ApplyDpi();
     void DropName(CControlUI* control);
-    void FreeMemoryBitmap();
+    void PaintThroughBuffer(HDC screen, const RECT& dirty);
     void StopAllTimers();
 
     HWND window_ = nullptr;
@@ -161,10 +161,6 @@ private:
     bool windowInitSent_ = false;
     bool windowInitHeld_ = false;
     bool trackingLeave_ = false;
-    HDC memDC_ = nullptr;
-    HBITMAP memBitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
-    SIZE memSize_{};
     unsigned serial_ = 0;   // identifies this manager to queued closures
 };
 

@@ -53,6 +53,11 @@ CControlUI* UiLayoutBuilder::Build(const UiString& xmlFile, const wchar_t*, IDia
             UiTrace(L"layout has no root control: " + path);
             return nullptr;
         }
+        // A window's own root background is drawn by its first paint whatever the rest shows; a layout built
+        // into a part of a window may stay hidden.
+        const UiString* background = controlElement->Attribute(L"bkimage");
+        if (background && manager_ && !manager_->RootControl() && !parent)
+            UiPrefetchImage(UiResolveResourcePath(UiImageDrawInfo(*background).file, CPaintManagerUI::FetchResourcePath()));
     }
     CControlUI* root = BuildControl(*controlElement);
     if (!root) return nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <commctrl.h>
+#include "toolkit/core/UiSubclass.h"
 
 #include "toolkit/core/CPaintManagerUI.h"
 #include "toolkit/resources/UiParse.h"
@@ -157,8 +157,8 @@ void CEditUI::BeginEditing() {
     backBrush_ = CreateSolidBrush((back >> 24) ? ToColorRef(back) : RGB(255, 255, 255));
     SendMessageW(native_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
     SendMessageW(native_, EM_LIMITTEXT, maxChars_, 0);
-    if (!SetWindowSubclass(host_, HostProc, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this)) ||
-        !SetWindowSubclass(native_, NativeProc, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this))) {
+    if (!UiSetWindowSubclass(host_, HostProc, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this)) ||
+        !UiSetWindowSubclass(native_, NativeProc, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this))) {
         // Without its change notices the native edit would lose what is typed: no editing then.
         UiTrace(L"CEditUI: the native edit could not be subclassed");
         EndEditing();
@@ -173,14 +173,14 @@ void CEditUI::EndEditing() {
     if (!native_) return;
     HWND native = native_;
     nativeReady_ = false;
-    RemoveWindowSubclass(native, NativeProc, reinterpret_cast<UINT_PTR>(this));
+    UiRemoveWindowSubclass(native, NativeProc, reinterpret_cast<UINT_PTR>(this));
     if (GetFocus() == native) SetFocus(host_);
     DestroyWindow(native);
     ForgetNative();
 }
 
 void CEditUI::ForgetNative() {
-    RemoveWindowSubclass(host_, HostProc, reinterpret_cast<UINT_PTR>(this));
+    UiRemoveWindowSubclass(host_, HostProc, reinterpret_cast<UINT_PTR>(this));
     DeleteObject(backBrush_);
     backBrush_ = nullptr;
     native_ = host_ = nullptr;
@@ -215,7 +215,7 @@ LRESULT CALLBACK CEditUI::HostProc(HWND window, UINT message, WPARAM wParam, LPA
         SetBkColor(dc, (back >> 24) ? ToColorRef(back) : RGB(255, 255, 255));
         return reinterpret_cast<LRESULT>(self->backBrush_);
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return UiDefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK CEditUI::NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -229,8 +229,8 @@ LRESULT CALLBACK CEditUI::NativeProc(HWND window, UINT message, WPARAM wParam, L
         return 0;
     } else if (message == WM_NCDESTROY) {
         // Destroyed with its window: the text stays with the control.
-        RemoveWindowSubclass(window, NativeProc, reinterpret_cast<UINT_PTR>(self));
+        UiRemoveWindowSubclass(window, NativeProc, reinterpret_cast<UINT_PTR>(self));
         self->ForgetNative();
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return UiDefSubclassProc(window, message, wParam, lParam);
 }

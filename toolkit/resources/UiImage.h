@@ -28,6 +28,9 @@ constexpr int kUiImageMaxSide = 8192;
 // Decoded image of that path (PNG, JPG, BMP, first GIF frame), cached by path; none when missing,
 // unreadable, corrupt or too large (no error: a missing image just draws nothing).
 const UiImage* UiLoadImage(const UiString& resolvedPath);
+// Starts decoding that image on a helper thread, so its first UiLoadImage (which waits for it) finds it done:
+// for an image the first paint surely draws, decoded while the rest of the layout is built. UI thread.
+void UiPrefetchImage(const UiString& resolvedPath);
 // A path starting with a drive ("X:") or "\\" as is, else resourcePath + path.
 UiString UiResolveResourcePath(const UiString& path, const UiString& resourcePath);
 // Whether a relative path stays inside the folder it is resolved against: no drive, no leading slash or
@@ -37,7 +40,7 @@ bool UiStaysInsideFolder(std::wstring_view path);
 // Draws the description into `dest` with per-pixel alpha; false when nothing could be drawn.
 bool UiDrawImageResolved(HDC dc, const RECT& dest, const UiImageDrawInfo& info, const UiString& resourcePath,
                          int dpiPercent);
-// Frees every cached image and GIF.
+// Frees every cached image and GIF; a decode still under way is dropped, its thread frees what it made.
 void UiClearImageCache();
 
 struct UiGifFrames {

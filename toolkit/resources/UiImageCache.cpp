@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -35,6 +36,13 @@ struct OwnedGif {
 std::unordered_map<UiString, std::unique_ptr<OwnedImage>>& Images() {
     static std::unordered_map<UiString, std::unique_ptr<OwnedImage>> images;
     return images;
+}
+
+// Decodes started ahead of the first draw, by cache key; the map belongs to the UI thread, the decode to a
+// helper thread until its future is taken.
+std::unordered_map<UiString, std::future<std::unique_ptr<OwnedImage>>>& Prefetched() {
+    static std::unordered_map<UiString, std::future<std::unique_ptr<OwnedImage>>> pending;
+    return pending;
 }
 
 std::unordered_map<UiString, std::unique_ptr<OwnedGif>>& Gifs() {
@@ -133,13 +141,53 @@ std::unique_ptr<OwnedGif> DecodeGif(const UiString& path) {
     return gif;
 }
 
+// A decode started ahead on a thread of its own, which owns the job.
+struct DecodeJob {
+    UiString path;
+    std::promise<std::unique_ptr<OwnedImage>> decoded;
+};
+
+DWORD WINAPI DecodeAhead(void* param) {
+    std::unique_ptr<DecodeJob> job(static_cast<DecodeJob*>(param));
+    job->decoded.set_value(DecodeImage(job->path));
+    return 0;
+}
+
 }  // namespace
 
 const UiImage* UiLoadImage(const UiString& resolvedPath) {
     const UiString key = CacheKey(resolvedPath);
     auto found = Images().find(key);
-    if (found == Images().end()) found = Images().emplace(key, DecodeImage(resolvedPath)).first;
+    if (found == Images().end()) {
+        std::unique_ptr<OwnedImage> image;
+        if (const auto pending = Prefetched().find(key); pending != Prefetched().end()) {
+            image = pending->second.get();
+            Prefetched().erase(pending);
+        } else {
+            image = DecodeImage(resolvedPath);
+        }
+        found = Images().emplace(key, std::move(image)).first;
+    }
     return found->second ? &found->second->image : nullptr;
+}
+
+void UiPrefetchImage(const UiString& resolvedPath) {
+    const UiString key = CacheKey(resolvedPath);
+    if (Images().count(key) || Prefetched().count(key)) return;
+    // A thread of its own with a small stack: under Wine a thread's whole stack counts in the working set.
+    auto job = std::make_unique<DecodeJob>();
+    job->path = resolvedPath;
+    std::future<std::unique_ptr<OwnedImage>> future = job->decoded.get_future();
+    constexpr SIZE_T kStackBytes = 256 * 1024;
+    const HANDLE thread =
+        CreateThread(nullptr, kStackBytes, DecodeAhead, job.get(), STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    if (!thread) {
+        UiTrace(L"image: no thread to decode ahead, decoded when drawn: " + resolvedPath);
+        return;
+    }
+    job.release();   // the thread owns it now
+    CloseHandle(thread);
+    Prefetched().emplace(key, std::move(future));
 }
 
 const UiGifFrames* UiLoadGif(const UiString& resolvedPath) {
@@ -150,6 +198,7 @@ const UiGifFrames* UiLoadGif(const UiString& resolvedPath) {
 }
 
 void UiClearImageCache() {
+    Prefetched().clear();
     Images().clear();
     Gifs().clear();
 }

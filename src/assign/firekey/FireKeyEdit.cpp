@@ -4,6 +4,7 @@
 
 #include "core/color/ColorPicker.h"
 #include "core/shell/HiddenConfig.h"
+#include "core/shell/MainFrame.h"
 
 namespace {
 
@@ -188,6 +189,8 @@ void FireKeyEdit::PickFireColor(int group) {
     if (static_cast<std::size_t>(group) >= blocks.size() || !BlocksPresent(blocks)) return;
     DWORD colour = OpaqueColour(chip_.record.fireBlocks[static_cast<std::size_t>(blocks[static_cast<std::size_t>(group)])]);
     if (!(new ColorPicker(owner_))->PickColor(colour)) return;
+    // The picker ran a modal loop: a reload may be refilling the fire blocks.
+    if (MainFrameWorkerServes(owner_, kAllPages) || !BlocksPresent(blocks)) return;
     if (CControlUI* swatch = Find(GroupName(kColour, group))) swatch->PutBkColor(colour);
     SaveToData();
 }

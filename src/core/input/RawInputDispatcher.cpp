@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <commctrl.h>
+#include "toolkit/core/UiSubclass.h"
 
 #include "toolkit/resources/UiTrace.h"
 
@@ -24,11 +24,28 @@ RawInputDispatcher& RawInputDispatcher::Of(HWND window) {
     auto& dispatchers = Dispatchers();
     auto found = dispatchers.find(window);
     if (found != dispatchers.end()) return *found->second;
-    auto* dispatcher = new RawInputDispatcher(window);
+    auto* dispatcher = new RawInputDispatcher(window, false);
     dispatchers.emplace(window, std::unique_ptr<RawInputDispatcher>(dispatcher));
-    if (!SetWindowSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(dispatcher)))
+    if (!UiSetWindowSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(dispatcher)))
         UiTrace(L"RawInputDispatcher: SetWindowSubclass failed");
     return *dispatcher;
+}
+
+RawInputDispatcher& RawInputDispatcher::OfOwnProcedure(HWND window) {
+    auto& dispatchers = Dispatchers();
+    auto found = dispatchers.find(window);
+    if (found == dispatchers.end())
+        found = dispatchers.emplace(window, std::unique_ptr<RawInputDispatcher>(new RawInputDispatcher(window, true))).first;
+    return *found->second;
+}
+
+void RawInputDispatcher::OwnerMessage(HWND window, UINT message, LPARAM lParam) {
+    if (message != WM_INPUT && message != WM_NCDESTROY) return;
+    auto& dispatchers = Dispatchers();
+    const auto found = dispatchers.find(window);
+    if (found == dispatchers.end() || !found->second->ownProcedure_) return;
+    if (message == WM_INPUT) found->second->Dispatch(lParam);
+    else dispatchers.erase(found);
 }
 
 bool RawInputDispatcher::IsAttached(HWND window) { return Dispatchers().count(window) != 0; }
@@ -79,12 +96,12 @@ LRESULT CALLBACK RawInputDispatcher::SubclassProc(HWND window, UINT message, WPA
     auto* dispatcher = reinterpret_cast<RawInputDispatcher*>(self);
     if (message == WM_INPUT) dispatcher->Dispatch(lParam);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, SubclassProc, kSubclassId);
-        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        UiRemoveWindowSubclass(window, SubclassProc, kSubclassId);
+        const LRESULT result = UiDefSubclassProc(window, message, wParam, lParam);
         Dispatchers().erase(window);
         return result;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return UiDefSubclassProc(window, message, wParam, lParam);
 }
 
 void RawKeyboardListening::Start(HWND window) {

@@ -1,9 +1,10 @@
 #pragma once
-// The main window's one raw-input dispatcher: attached to the window with SetWindowSubclass (so it
-// never replaces the window's procedure), it reads every WM_INPUT record once and hands it to the
-// receivers registered at that moment, then passes the message on unchanged. Keyboard and mouse
-// records come through the same receivers; each looks at the record's type (RIM_TYPEKEYBOARD,
-// RIM_TYPEMOUSE) and ignores the others.
+// The main window's one raw-input dispatcher: it reads every WM_INPUT record once and hands it to the
+// receivers registered at that moment, then passes the message on unchanged. A window's own procedure
+// may feed it (OfOwnProcedure and OwnerMessage: the main window, so no subclassing library is loaded at
+// start); any other window gets it attached with SetWindowSubclass, never replacing its procedure.
+// Keyboard and mouse records come through the same receivers; each looks at the record's type
+// (RIM_TYPEKEYBOARD, RIM_TYPEMOUSE) and ignores the others.
 //
 //   RawInputDispatcher::Of(mainWindow).AddReceiver(this);      // e.g. a key capture starts
 //   RawInputDispatcher::RegisterRawKeyboard(mainWindow);
@@ -28,6 +29,9 @@ class RawInputDispatcher {
 public:
     // The dispatcher of `window`, attached on first use.
     static RawInputDispatcher& Of(HWND window);
+    // The dispatcher of a window whose own procedure hands every message to OwnerMessage.
+    static RawInputDispatcher& OfOwnProcedure(HWND window);
+    static void OwnerMessage(HWND window, UINT message, LPARAM lParam);
     // Whether `window` has a dispatcher attached.
     static bool IsAttached(HWND window);
     // Makes `window` the target of raw keyboard input, also while another application has the focus.
@@ -44,13 +48,14 @@ public:
     RawInputDispatcher& operator=(const RawInputDispatcher&) = delete;
 
 private:
-    explicit RawInputDispatcher(HWND window) : window_(window) {}
+    RawInputDispatcher(HWND window, bool ownProcedure) : window_(window), ownProcedure_(ownProcedure) {}
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                          DWORD_PTR self);
     static bool RegisterInputSink(HWND window, USHORT usage);
     void Dispatch(LPARAM rawInput);
 
     HWND window_;
+    bool ownProcedure_;
     std::vector<RawInputReceiver*> receivers_;
 };
 

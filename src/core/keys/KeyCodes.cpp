@@ -7,7 +7,7 @@
 
 namespace {
 
-std::atomic<UiString (*)()> currentLanguageNameGetter{nullptr};
+std::atomic<KeyLayout> settledLayout{KeyLayout::Base};
 
 constexpr unsigned kRightShiftScanCode = 0x36;
 
@@ -45,14 +45,12 @@ constexpr struct {
 
 }  // namespace
 
-void UseCurrentLanguageName(UiString (*currentLanguageName)()) { currentLanguageNameGetter = currentLanguageName; }
-
-KeyLayout CurrentKeyLayout() {
-    const auto getter = currentLanguageNameGetter.load();
-    if (!getter) return KeyLayout::Base;
-    return UiEqualsNoCase(UiResourceStore::LanguageTextById(L"*200"), getter()) ? KeyLayout::Azerty
-                                                                                : KeyLayout::Base;
+void ChooseKeyLayoutForLanguage(const UiString& languageName) {
+    settledLayout = UiEqualsNoCase(UiResourceStore::LanguageTextById(L"*200"), languageName) ? KeyLayout::Azerty
+                                                                                            : KeyLayout::Base;
 }
+
+KeyLayout CurrentKeyLayout() { return settledLayout.load(); }
 
 DeviceKeyCode VirtualKeyToDeviceKey(unsigned virtualKey) { return VirtualKeyToDeviceKey(virtualKey, CurrentKeyLayout()); }
 

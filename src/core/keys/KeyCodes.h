@@ -35,10 +35,11 @@ inline constexpr unsigned kMouseBitLeft = 1, kMouseBitRight = 2, kMouseBitMiddle
 // Which key layout the codes and labels follow; the AZERTY layout moves ten keys.
 enum class KeyLayout { Base, Azerty };
 
-// The name of the language the user chose, as the main window keeps it. The main window registers
-// its getter at start-up; until then no language is chosen and the base layout applies.
-void UseCurrentLanguageName(UiString (*currentLanguageName)());
-// Azerty when the language text of "*200" equals the current language name, ignoring case.
+// Settles the layout for the language the user chose, on the user-interface thread after its
+// table is loaded: Azerty when the language text of "*200" equals `languageName`, ignoring case.
+// Workers read the settled layout only, never the name or the table the UI thread replaces.
+void ChooseKeyLayoutForLanguage(const UiString& languageName);
+// The settled layout (any thread); the base layout until a language is chosen.
 KeyLayout CurrentKeyLayout();
 
 // Virtual key -> device key code, 0 when the key has none. The one-argument forms follow

@@ -2,23 +2,13 @@
 
 #include "core/data/AppPaths.h"
 #include "core/input/RawInputDispatcher.h"
-#include "core/keys/KeyCodes.h"
 #include "core/shell/ControlLookup.h"
 #include "core/shell/HiddenConfig.h"
-#include "core/shell/LanguageState.h"
 #include "core/shell/ScreenScaling.h"
-#include "pages/CDialogKeySetting.h"
-#include "pages/CDialogMouse4217Setting.h"
-#include "pages/CDialogMouse4219Setting.h"
-#include "pages/CDialogMouse4230Setting.h"
-#include "pages/CDialogMouse58KDriverSetting.h"
-#include "pages/CDialogMouse58KSetting.h"
 
 #include <dbt.h>
 
-MainFrame::MainFrame() {
-    // The key tables follow the language the user chose here.
-    UseCurrentLanguageName([] { return CurrentLanguageName; });
+MainFrame::MainFrame(PageCatalog catalog) : catalog_(catalog) {
     if (!EnsureMacroDataDirectory()) OutputDebugStringW(L"macro data directory not created\n");
 }
 
@@ -32,13 +22,25 @@ void MainFrame::AfterFinalMessage(HWND window) {
 }
 
 CControlUI* MainFrame::MakeCustomControl(const wchar_t* tag) {
-    if (UiEqualsNoCase(tag, L"KeyboardPage")) return pages_.keyboard = new CDialogKeySetting(*this);
-    if (UiEqualsNoCase(tag, L"MousePage58K")) return pages_.mouse58K = new CDialogMouse58KSetting(*this);
-    if (UiEqualsNoCase(tag, L"MousePage58KDriver")) return pages_.mouse58KDriver = new CDialogMouse58KDriverSetting(*this);
-    if (UiEqualsNoCase(tag, L"MousePage4217")) return pages_.mouse4217 = new CDialogMouse4217Setting(*this);
-    if (UiEqualsNoCase(tag, L"MousePage4219")) return pages_.mouse4219 = new CDialogMouse4219Setting(*this);
-    if (UiEqualsNoCase(tag, L"MousePage4230")) return pages_.mouse4230 = new CDialogMouse4230Setting(*this);
+    for (const PageKind& kind : catalog_) {
+        if (!UiEqualsNoCase(tag, kind.tag)) continue;
+        // A catalog slot out of range, or taken by an earlier tag, makes no page.
+        if (kind.selector <= kAllPages || kind.selector >= kPageSlots || pages_[kind.selector].page) return nullptr;
+        const MadePage made = kind.make(*this);
+        if (!made.control || !made.page) return made.control;
+        pages_[kind.selector] = {made.page, kind.write};
+        pageControls_[kind.selector] = made.control;
+        return made.control;
+    }
     return nullptr;
+}
+
+ShellPage* MainFrame::Page(int selector) const {
+    return selector > kAllPages && selector < kPageSlots ? pages_[selector].page : nullptr;
+}
+
+CControlUI* MainFrame::PageControl(int selector) const {
+    return selector > kAllPages && selector < kPageSlots ? pageControls_[selector] : nullptr;
 }
 
 void MainFrame::OnLayoutReady() {
@@ -48,8 +50,9 @@ void MainFrame::OnLayoutReady() {
     RememberLanguageFonts();
     ReadPollSettings(Manager());
     CenterOnOwner();
-    // Attached now, so key captures, macro pages and editors share this window's one dispatcher.
-    RawInputDispatcher::Of(Handle());
+    // Attached now, so key captures, macro pages and editors share this window's one dispatcher; fed by this
+    // window's own procedure, so no subclassing library is loaded at start.
+    RawInputDispatcher::OfOwnProcedure(Handle());
     ShowOrHide(true, true);
     ReadDeviceIds(Manager());
     RegisterHidNotification();

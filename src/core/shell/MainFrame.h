@@ -1,35 +1,17 @@
 #pragma once
-// The program's one top-level window: builds "XML\main_frame.xml" with one page per chip, reads the
-// layout's hidden configuration, applies the first language, runs the read and write workers with
-// their progress box and handles HID device arrival and removal.
+// The program's one top-level window: builds "XML\main_frame.xml" with the pages its catalog names,
+// reads the layout's hidden configuration, applies the first language, runs the read and write
+// workers with their progress box and handles HID device arrival and removal.
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "core/shell/PageCatalog.h"
 #include "toolkit/UiToolkit.h"
 
-class CDialogKeySetting;
-class CDialogMouse58KSetting;
-class CDialogMouse58KDriverSetting;
-class CDialogMouse4217Setting;
-class CDialogMouse4219Setting;
-class CDialogMouse4230Setting;
 class ReadProgress;
 
-// One page per chip, each none when the layout has no tag for it (or a worker does not serve it).
-struct ChipPages {
-    CDialogKeySetting* keyboard = nullptr;
-    CDialogMouse58KSetting* mouse58K = nullptr;
-    CDialogMouse4217Setting* mouse4217 = nullptr;
-    CDialogMouse4219Setting* mouse4219 = nullptr;
-    CDialogMouse4230Setting* mouse4230 = nullptr;
-    CDialogMouse58KDriverSetting* mouse58KDriver = nullptr;
-};
-
-// The parameter of a worker thread: made by StartWorker, owned and freed by the worker.
-struct WorkerBlock {
-    HWND window = nullptr;
-    int code = 0;   // the request's command code
-    ChipPages pages;
-};
-
-// Which pages a worker serves.
+// Which pages a worker serves; each page's selector is its slot in the main window.
 enum WorkerSelector : int {
     kAllPages = 0,
     kKeyboardPage = 1,
@@ -39,12 +21,30 @@ enum WorkerSelector : int {
     kPage4219 = 5,
     kPage4230 = 6,
 };
+inline constexpr int kPageSlots = 7;   // slot 0 unused: kAllPages names them all
+
+// A page as a worker sees it.
+struct WorkerPage {
+    ShellPage* page = nullptr;
+    void (*write)(ShellPage& page, int code) = nullptr;
+};
+
+// The parameter of a worker thread: made by StartWorker, owned and freed by the worker.
+struct WorkerBlock {
+    HWND window = nullptr;
+    int code = 0;   // the request's command code
+    std::array<WorkerPage, kPageSlots> pages{};   // in load order; empty slots are skipped
+    // Set once the user closes the window: the read worker stops at the next page.
+    std::shared_ptr<const std::atomic<bool>> closePending;
+};
 
 class MainFrame final : public WindowImplBase {
 public:
-    MainFrame();
+    explicit MainFrame(PageCatalog catalog);
     ~MainFrame() override;
 
+    // Starts a worker for the selected pages. While one runs, a read is queued and runs after it
+    // ends (several queued reads run as one); a write is dropped.
     void StartWorker(int selector, LPTHREAD_START_ROUTINE threadProc, int code);
     static DWORD WINAPI ReadAllThreadProc(void* block);
     static DWORD WINAPI WriteThreadProc(void* block);
@@ -54,16 +54,20 @@ public:
     void RegisterHidNotification();
     void ApplyLanguage(const UiString& fileName);
 
-    // A worker runs; the progress box is open exactly as long.
+    // A worker runs; the progress box is open exactly as long, and the window takes no input.
     bool IsBusy() const { return workerRunning_; }
+    // A worker runs that serves the page of `selector` (UI thread).
+    bool WorkerServes(int selector) const;
     const ReadProgress* ProgressBox() const { return progressBox_; }
+    // The user closed the window while a worker ran; loaders stop at their next step. Any thread.
+    bool ClosePending() const { return closePending_->load(); }
 
-    CDialogKeySetting* KeyboardPage() const { return pages_.keyboard; }
-    CDialogMouse58KSetting* Page58K() const { return pages_.mouse58K; }
-    CDialogMouse58KDriverSetting* Page58KDriver() const { return pages_.mouse58KDriver; }
-    CDialogMouse4217Setting* Page4217() const { return pages_.mouse4217; }
-    CDialogMouse4219Setting* Page4219() const { return pages_.mouse4219; }
-    CDialogMouse4230Setting* Page4230() const { return pages_.mouse4230; }
+    // The page in a selector's slot; none when the layout has no tag for it.
+    ShellPage* Page(int selector) const;
+    CControlUI* PageControl(int selector) const;
+
+    // The progress box tells its owner when it goes.
+    void ForgetProgressBox(const ReadProgress* box);
 
 protected:
     const wchar_t* ClassNameToRegister() const override { return L"Tarnvale"; }
@@ -75,9 +79,12 @@ protected:
     CControlUI* MakeCustomControl(const wchar_t* tag) override;
 
 private:
-    WorkerBlock MakeWorkerBlock(int selector, int code) const;
+    WorkerBlock MakeWorkerBlock(unsigned pageMask, int code) const;
+    void StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadProc, int code);
+    void RunQueuedReads();
     void OpenProgressBox();
     void CloseProgressBox(WPARAM wParam, LPARAM lParam);   // the box closes itself on 1002
+    void EndWorker(WPARAM wParam, LPARAM lParam);
     void OnWriteRequest(int selector, LPARAM code);
     void OnUpdateProfile(WPARAM wParam, LPARAM lParam);
     void OnDeviceChange(WPARAM event, LPARAM header);
@@ -87,21 +94,33 @@ private:
 
     void ApplyStartLanguage();
     void RememberLanguageFonts();
+    void ChooseLanguageName(const UiString& name);
     void OnLanguageItemClick(CControlUI* sender);
     void OnLanguageComboChoice(CControlUI* combo);
     void OnDeviceComboChoice(CControlUI* combo);
     int LanguageItemCount();
 
+    const PageCatalog catalog_;
     ReadProgress* progressBox_ = nullptr;
     HDEVNOTIFY deviceNotification_ = nullptr;
-    ChipPages pages_;
+    std::array<WorkerPage, kPageSlots> pages_{};
+    std::array<CControlUI*, kPageSlots> pageControls_{};
 
     // The busy state belongs to the worker: device changes while it runs wait for its end, and the
     // 1002s that device handling posts are counted so that none of them ends the worker's state.
     bool workerRunning_ = false;
+    unsigned workerPages_ = 0;    // the running worker's pages, one bit per selector
+    unsigned queuedReads_ = 0;    // reads asked for while it runs
+    bool enableAfterWorker_ = false;
     int pendingDeviceUpdates_ = 0;
     bool arrivalDeferred_ = false;
     bool recheckDeferred_ = false;
     bool closeDeferred_ = false;
     WPARAM deferredCloseCode_ = 0;
+    std::shared_ptr<std::atomic<bool>> closePending_ = std::make_shared<std::atomic<bool>>(false);
 };
+
+// True while a worker of `window`, when it is the main window, serves the page of `selector`
+// (kAllPages: any page). For the panels and editors that know only their owner window: after a
+// modal box returns they write the chip's record only when no worker is using it.
+bool MainFrameWorkerServes(const CWindowWnd& window, int selector);

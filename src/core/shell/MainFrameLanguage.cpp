@@ -1,6 +1,7 @@
 // The main window's languages: the first language item at start, item clicks and combo choices.
 #include "core/shell/MainFrame.h"
 
+#include "core/keys/KeyCodes.h"
 #include "core/shell/ControlLookup.h"
 #include "core/shell/LanguageState.h"
 
@@ -29,11 +30,16 @@ void MainFrame::ApplyLanguage(const UiString& fileName) {
     }
 }
 
+void MainFrame::ChooseLanguageName(const UiString& name) {
+    CurrentLanguageName = name;
+    ChooseKeyLayoutForLanguage(name);
+}
+
 void MainFrame::ApplyStartLanguage() {
     CControlUI* first = Manager().LookupControlByName(L"language_1");
     if (LanguageItemCount() < 1 || !first) return;
     ApplyLanguage(first->FetchUserData());
-    CurrentLanguageName = UiResourceStore::LanguageTextById(first->FetchText());
+    ChooseLanguageName(UiResourceStore::LanguageTextById(first->FetchText()));
     SetWindowTextW(Handle(), UiResourceStore::LanguageTextById(L"*088").c_str());
 }
 
@@ -51,7 +57,7 @@ void MainFrame::OnLanguageItemClick(CControlUI* sender) {
     for (int i = 1; i <= count; ++i) {
         if (!UiEqualsNoCase(sender->FetchName(), LanguageItemName(i))) continue;
         ApplyLanguage(sender->FetchUserData());
-        CurrentLanguageName = UiResourceStore::LanguageTextById(sender->FetchText());
+        ChooseLanguageName(UiResourceStore::LanguageTextById(sender->FetchText()));
         CPaintManagerUI& manager = Manager();
         const UiFontEntry font = manager.FontById(sender->FetchFont());
         manager.PutDefaultFont(font.face, font.size, font.bold, font.underline, font.italic);
@@ -75,7 +81,7 @@ void MainFrame::OnLanguageComboChoice(CControlUI* combo) {
     CControlUI* item = items->ItemAt(owner->PickedIndex());
     if (!item) return;
     LoadLanguageFile(item->FetchUserData());
-    CurrentLanguageName = item->FetchText();
+    ChooseLanguageName(item->FetchText());
     if (CControlUI* root = Manager().RootControl()) {
         root->RequestLayout();
         root->Invalidate();

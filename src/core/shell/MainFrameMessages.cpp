@@ -2,14 +2,9 @@
 #include "core/shell/MainFrame.h"
 
 #include "core/data/DeviceSettings.h"
+#include "core/input/RawInputDispatcher.h"
 #include "core/shell/ChipOpen.h"
 #include "core/shell/ShellMessages.h"
-#include "pages/CDialogKeySetting.h"
-#include "pages/CDialogMouse4217Setting.h"
-#include "pages/CDialogMouse4219Setting.h"
-#include "pages/CDialogMouse4230Setting.h"
-#include "pages/CDialogMouse58KDriverSetting.h"
-#include "pages/CDialogMouse58KSetting.h"
 
 #include <dbt.h>
 
@@ -36,6 +31,7 @@ const wchar_t* NoticeOfMessage(UINT message) {
 }  // namespace
 
 LRESULT MainFrame::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    RawInputDispatcher::OwnerMessage(Handle(), message, lParam);
     switch (message) {
     case WM_NCLBUTTONDBLCLK:
         return 0;   // the caption never maximises the window
@@ -61,8 +57,6 @@ void MainFrame::OnDeviceChange(WPARAM event, LPARAM header) {
     const auto* broadcast = reinterpret_cast<const DEV_BROADCAST_HDR*>(header);
     if (!broadcast || broadcast->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE) return;
     if (event == DBT_DEVICEARRIVAL) {
-        // A 4217 command that re-enumerates the device brings its own page back.
-        if (DeviceResetPending_4217 != 0) return;
         if (workerRunning_) arrivalDeferred_ = true;
         else OnDeviceArrival();
     } else {
@@ -72,22 +66,26 @@ void MainFrame::OnDeviceChange(WPARAM event, LPARAM header) {
 }
 
 void MainFrame::OnDeviceArrival() {
-    DevicePage* const pages[] = {pages_.keyboard, pages_.mouse58K, pages_.mouse58KDriver, pages_.mouse4217, pages_.mouse4219, pages_.mouse4230};
-    for (DevicePage* page : pages) {
-        if (page && page->Connected != 1) page->LoadFromDevice();
+    unsigned loads = 0;
+    for (int slot = 1; slot < kPageSlots; ++slot) {
+        // A 4217 command that re-enumerates the device brings its own page back.
+        if (slot == kPage4217 && DeviceResetPending_4217 != 0) continue;
+        if (pages_[slot].page && pages_[slot].page->Connected != 1) loads |= 1u << slot;
     }
-    PostDeviceUpdate();
+    // The loads run on a read worker, whose end message is the arrival's 1002.
+    if (loads) StartWorkerFor(loads, ReadAllThreadProc, 0);
+    else PostDeviceUpdate();
 }
 
 void MainFrame::RecheckDevices() {
-    struct Check { DevicePage* page; Chip chip; UINT message; LPARAM param; DWORD pauseMs; };
+    struct Check { ShellPage* page; Chip chip; UINT message; LPARAM param; DWORD pauseMs; };
     const Check checks[] = {
-        {pages_.keyboard, Chip::Keyboard832, MSG_832_CONNECT_ERROR, 50, 0},
-        {pages_.mouse58K, Chip::Mouse58K, MSG_58K_CONNECT_ERROR, 90, 0},
-        {pages_.mouse58KDriver, Chip::Mouse58KDriver, MSG_58K_DRIVER_CONNECT_ERROR, 90, 0},
-        {pages_.mouse4217, Chip::Mouse4217, MSG_4217_CONNECT_ERROR, 90, 100},
-        {pages_.mouse4219, Chip::Mouse4219, MSG_4219_CONNECT_ERROR, 95, 0},
-        {pages_.mouse4230, Chip::Mouse4230, MSG_4230_CONNECT_ERROR, 90, 0},
+        {Page(kKeyboardPage), Chip::Keyboard832, MSG_832_CONNECT_ERROR, 50, 0},
+        {Page(kPage58K), Chip::Mouse58K, MSG_58K_CONNECT_ERROR, 90, 0},
+        {Page(kPage58KDriver), Chip::Mouse58KDriver, MSG_58K_DRIVER_CONNECT_ERROR, 90, 0},
+        {Page(kPage4217), Chip::Mouse4217, MSG_4217_CONNECT_ERROR, 90, 100},
+        {Page(kPage4219), Chip::Mouse4219, MSG_4219_CONNECT_ERROR, 95, 0},
+        {Page(kPage4230), Chip::Mouse4230, MSG_4230_CONNECT_ERROR, 90, 0},
     };
     for (const Check& check : checks) {
         if (!check.page || check.page->Connected != 1) continue;

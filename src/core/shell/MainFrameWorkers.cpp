@@ -4,27 +4,38 @@
 #include "core/shell/ReadProgress.h"
 #include "core/shell/ShellMessages.h"
 #include "core/system/SystemMouseSettings.h"
-#include "pages/CDialogKeySetting.h"
-#include "pages/CDialogMouse4217Setting.h"
-#include "pages/CDialogMouse4219Setting.h"
-#include "pages/CDialogMouse4230Setting.h"
-#include "pages/CDialogMouse58KDriverSetting.h"
-#include "pages/CDialogMouse58KSetting.h"
 
-#include <memory>
+#include <utility>
 
-WorkerBlock MainFrame::MakeWorkerBlock(int selector, int code) const {
+namespace {
+
+constexpr unsigned kEveryPage = ((1u << kPageSlots) - 1) & ~1u;
+
+unsigned PageMaskOf(int selector) {
+    if (selector == kAllPages) return kEveryPage;
+    return selector > kAllPages && selector < kPageSlots ? 1u << selector : 0;
+}
+
+}  // namespace
+
+WorkerBlock MainFrame::MakeWorkerBlock(unsigned pageMask, int code) const {
     WorkerBlock block;
     block.window = Handle();
     block.code = code;
-    const bool all = selector == kAllPages;
-    if (all || selector == kKeyboardPage) block.pages.keyboard = pages_.keyboard;
-    if (all || selector == kPage58K) block.pages.mouse58K = pages_.mouse58K;
-    if (all || selector == kPage4217) block.pages.mouse4217 = pages_.mouse4217;
-    if (all || selector == kPage4219) block.pages.mouse4219 = pages_.mouse4219;
-    if (all || selector == kPage4230) block.pages.mouse4230 = pages_.mouse4230;
-    if (all || selector == kPage58KDriver) block.pages.mouse58KDriver = pages_.mouse58KDriver;
+    block.closePending = closePending_;
+    for (int slot = 1; slot < kPageSlots; ++slot) {
+        if (pageMask & (1u << slot)) block.pages[slot] = pages_[slot];
+    }
     return block;
+}
+
+bool MainFrame::WorkerServes(int selector) const {
+    return workerRunning_ && (workerPages_ & PageMaskOf(selector)) != 0;
+}
+
+bool MainFrameWorkerServes(const CWindowWnd& window, int selector) {
+    const auto* frame = dynamic_cast<const MainFrame*>(&window);
+    return frame && frame->WorkerServes(selector);
 }
 
 void MainFrame::OnWriteRequest(int selector, LPARAM code) {
@@ -34,7 +45,17 @@ void MainFrame::OnWriteRequest(int selector, LPARAM code) {
 }
 
 void MainFrame::StartWorker(int selector, LPTHREAD_START_ROUTINE threadProc, int code) {
-    auto block = std::make_unique<WorkerBlock>(MakeWorkerBlock(selector, code));
+    StartWorkerFor(PageMaskOf(selector), threadProc, code);
+}
+
+void MainFrame::StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadProc, int code) {
+    if (workerRunning_) {
+        // Two workers at once would end each other's busy state; a reload waits for this one.
+        if (threadProc == ReadAllThreadProc) queuedReads_ |= pageMask;
+        return;
+    }
+    if (closePending_->load()) return;
+    auto block = std::make_unique<WorkerBlock>(MakeWorkerBlock(pageMask, code));
     HANDLE thread = CreateThread(nullptr, 0, threadProc, block.get(), CREATE_SUSPENDED, nullptr);
     if (!thread) {
         OutputDebugStringW(L"worker thread not created\n");
@@ -42,12 +63,22 @@ void MainFrame::StartWorker(int selector, LPTHREAD_START_ROUTINE threadProc, int
     }
     block.release();   // the worker owns it now
     workerRunning_ = true;
+    workerPages_ = pageMask;
+    // As under a modal box: nothing the user does reaches the pages until the worker has ended. A
+    // modal box of its own (a picker open during an arrival) keeps the window disabled after it.
+    enableAfterWorker_ = EnableWindow(Handle(), FALSE) == 0;
     SetThreadPriority(thread, THREAD_PRIORITY_HIGHEST);
     ResumeThread(thread);
     CloseHandle(thread);
     // Building the box takes a few ms, so the device work starts first. The worker's end message waits in
     // this thread's queue until the box is open, so the box still closes on it.
     OpenProgressBox();
+}
+
+void MainFrame::RunQueuedReads() {
+    const unsigned queued = queuedReads_;
+    queuedReads_ = 0;
+    if (queued) StartWorkerFor(queued, ReadAllThreadProc, 0);
 }
 
 void MainFrame::OpenProgressBox() {
@@ -62,22 +93,33 @@ void MainFrame::OpenProgressBox() {
     progressBox_ = box;
 }
 
+void MainFrame::ForgetProgressBox(const ReadProgress* box) {
+    if (progressBox_ == box) progressBox_ = nullptr;
+}
+
 void MainFrame::CloseProgressBox(WPARAM wParam, LPARAM lParam) {
     if (!progressBox_) return;
     PostMessageW(progressBox_->Handle(), MSG_UPDATE_PROFILE, wParam, lParam);
     progressBox_ = nullptr;
 }
 
+void MainFrame::EndWorker(WPARAM wParam, LPARAM lParam) {
+    workerRunning_ = false;
+    workerPages_ = 0;
+    // Enabled before the box goes, so the activation comes back to this window.
+    if (std::exchange(enableAfterWorker_, false)) EnableWindow(Handle(), TRUE);
+    CloseProgressBox(wParam, lParam);
+}
+
 DWORD WINAPI MainFrame::ReadAllThreadProc(void* param) {
     std::unique_ptr<WorkerBlock> block(static_cast<WorkerBlock*>(param));
     PostMessageW(block->window, MSG_WORKER_START, 0, kWorkerStartParam);
     ReadSystemMouseSettings();
-    if (block->pages.keyboard) block->pages.keyboard->LoadFromDevice();
-    if (block->pages.mouse58K) block->pages.mouse58K->LoadFromDevice();
-    if (block->pages.mouse58KDriver) block->pages.mouse58KDriver->LoadFromDevice();
-    if (block->pages.mouse4217) block->pages.mouse4217->LoadFromDevice();
-    if (block->pages.mouse4219) block->pages.mouse4219->LoadFromDevice();
-    if (block->pages.mouse4230) block->pages.mouse4230->LoadFromDevice();
+    for (const WorkerPage& page : block->pages) {
+        // A pending close stops the reading at the next page; the window closes on the end message.
+        if (block->closePending->load()) break;
+        if (page.page) page.page->LoadFromDevice();
+    }
     PostMessageW(block->window, MSG_UPDATE_PROFILE, 0, kUpdateProfileParam);
     return 0;
 }
@@ -85,12 +127,12 @@ DWORD WINAPI MainFrame::ReadAllThreadProc(void* param) {
 DWORD WINAPI MainFrame::WriteThreadProc(void* param) {
     std::unique_ptr<WorkerBlock> block(static_cast<WorkerBlock*>(param));
     PostMessageW(block->window, MSG_WORKER_START, 0, kWorkerStartParam);
-    if (block->pages.keyboard) block->pages.keyboard->WriteAllToDevice();
-    if (block->pages.mouse58K) block->pages.mouse58K->ExecuteDeviceCommand(block->code);
-    if (block->pages.mouse58KDriver) block->pages.mouse58KDriver->ExecuteDeviceCommand(block->code);
-    if (block->pages.mouse4217) block->pages.mouse4217->ExecuteDeviceCommand(block->code);
-    if (block->pages.mouse4219) block->pages.mouse4219->ExecuteDeviceCommand(block->code);
-    if (block->pages.mouse4230) block->pages.mouse4230->ExecuteDeviceCommand(block->code);
+    // A write in progress completes even when a close is pending.
+    for (const WorkerPage& page : block->pages) {
+        if (!page.page) continue;
+        if (page.write) page.write(*page.page, block->code);
+        else page.page->ExecuteDeviceCommand(block->code);
+    }
     PostMessageW(block->window, MSG_UPDATE_PROFILE, 0, kUpdateProfileParam);
     return 0;
 }
@@ -101,8 +143,7 @@ void MainFrame::OnUpdateProfile(WPARAM wParam, LPARAM lParam) {
         // it ahead of the worker's own end message, so it must not end the worker's busy state.
         --pendingDeviceUpdates_;
     } else {
-        workerRunning_ = false;
-        CloseProgressBox(wParam, lParam);
+        EndWorker(wParam, lParam);
     }
     RaiseQueued(L"Update_Profile");
     if (workerRunning_) return;
@@ -119,11 +160,14 @@ void MainFrame::OnUpdateProfile(WPARAM wParam, LPARAM lParam) {
         arrivalDeferred_ = false;
         OnDeviceArrival();
     }
+    RunQueuedReads();
 }
 
 bool MainFrame::OnClose(WPARAM code) {
-    // The worker is calling into the pages: closing now would destroy them under it.
+    // The worker is calling into the pages: closing now would destroy them under it. A read worker
+    // stops soon; a write completes.
     if (!workerRunning_) return false;
+    closePending_->store(true);
     closeDeferred_ = true;
     deferredCloseCode_ = code;
     return true;

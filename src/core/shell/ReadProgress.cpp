@@ -1,6 +1,7 @@
 #include "core/shell/ReadProgress.h"
 
 #include "core/shell/BoxPlacement.h"
+#include "core/shell/MainFrame.h"
 #include "core/shell/ShellMessages.h"
 
 LRESULT ReadProgress::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -10,7 +11,8 @@ LRESULT ReadProgress::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM 
 
 void ReadProgress::AfterFinalMessage(HWND window) {
     WindowImplBase::AfterFinalMessage(window);
-    delete this;   // the main window forgot the box when it told it to close
+    owner_.ForgetProgressBox(this);   // closed by its end message, Alt+F4 or a stray 1002 alike
+    delete this;
 }
 
 void ReadProgress::OnLayoutReady() {

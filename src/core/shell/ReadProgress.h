@@ -1,10 +1,13 @@
 #pragma once
-// The box shown while a worker talks to the devices; it closes itself on the worker's end message.
+// The box shown while a worker talks to the devices; it closes itself on the worker's end message
+// and tells the main window when it goes, however it was closed.
 #include "toolkit/UiToolkit.h"
+
+class MainFrame;
 
 class ReadProgress final : public WindowImplBase {
 public:
-    explicit ReadProgress(CWindowWnd& owner) : owner_(owner) {}
+    explicit ReadProgress(MainFrame& owner) : owner_(owner) {}
 
 protected:
     const wchar_t* ClassNameToRegister() const override { return L"ReadProgress"; }
@@ -14,5 +17,5 @@ protected:
     UiString LayoutFileName() override { return L"XML\\ProgressBox.xml"; }
 
 private:
-    CWindowWnd& owner_;
+    MainFrame& owner_;
 };

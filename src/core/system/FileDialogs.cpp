@@ -3,15 +3,22 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "toolkit/resources/UiSystemLibrary.h"
+
 namespace {
 
 const wchar_t kDefaultFilter[] = L"Bin File\0*.bin\0";
 const wchar_t kDefaultTitle[] = L"Please Seleted File";
 
+using ShowDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// comdlg32 is loaded with the first dialog, not at start.
+ShowDialog DialogFunction(const char* name) { return UiSystemFunctionAs<ShowDialog>(L"comdlg32.dll", name); }
+
 // Runs one dialog without an owner window; the chosen path, or empty on cancel or failure.
-template <typename Show>
 std::wstring RunFileDialog(const wchar_t* filter, const wchar_t* title, const wchar_t* initialFolder,
-                           DWORD flags, const wchar_t* defaultExtension, Show show) {
+                           DWORD flags, const wchar_t* defaultExtension, ShowDialog show) {
+    if (!show) return std::wstring();
     wchar_t path[MAX_PATH] = {};
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
@@ -30,11 +37,13 @@ std::wstring RunFileDialog(const wchar_t* filter, const wchar_t* title, const wc
 }  // namespace
 
 std::wstring SaveFileDialog(const wchar_t* filter, const wchar_t* title, const wchar_t* initialFolder) {
+    static const ShowDialog show = DialogFunction("GetSaveFileNameW");
     return RunFileDialog(filter, title, initialFolder, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                         L"bin", GetSaveFileNameW);
+                         L"bin", show);
 }
 
 std::wstring OpenFileDialog(const wchar_t* filter, const wchar_t* title, const wchar_t* initialFolder) {
+    static const ShowDialog show = DialogFunction("GetOpenFileNameW");
     return RunFileDialog(filter, title, initialFolder, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
-                         nullptr, GetOpenFileNameW);
+                         nullptr, show);
 }

@@ -37,6 +37,13 @@ UartLedEdit_4217::~UartLedEdit_4217() {
 
 void UartLedEdit_4217::InitialisationHook() {
     FetchManager()->AddNotificationListener(this);
+}
+
+void UartLedEdit_4217::EnsureBuilt() {
+    // Built when first shown: most devices have no LED strip, and the editor's layout is a good part of the
+    // main window's start-up.
+    if (built_ || !FetchManager()) return;
+    built_ = true;
     UiLayoutBuilder builder;
     CControlUI* root = builder.Build(L"XML\\UartLedEdit_4217.xml", nullptr, this, FetchManager());
     if (!root) return;
@@ -114,6 +121,7 @@ void UartLedEdit_4217::ShowModeName(int position) {
 }
 
 void UartLedEdit_4217::ShowLedMode() {
+    EnsureBuilt();
     const int position = LedBreathMode_4217;
     if (auto* option = ElementAt(c_.positions, position)) Select(*option);
     for (int k = 0; k < kPositions; ++k) {
@@ -133,6 +141,7 @@ void UartLedEdit_4217::ShowLedMode() {
 }
 
 void UartLedEdit_4217::ShowCurrentRecord() {
+    EnsureBuilt();
     const auto rule = modeRules_.find(currentRecord_);
     if (rule == modeRules_.end() || !Record()) return;
     ApplyModeLayout(rule->second);

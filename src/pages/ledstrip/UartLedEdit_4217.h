@@ -26,7 +26,8 @@ public:
     ~UartLedEdit_4217() override;
 
     // Shows the record's LED mode, switch choices, voice controls and the current record's
-    // fields, all without notifications: showing sends nothing to the device.
+    // fields, all without notifications: showing sends nothing to the device. The editor's
+    // controls are built with the first of these calls.
     void ShowLedMode();
     void ShowCurrentRecord();
     // The record that command 12 writes: the mode chosen for the current switch position.
@@ -63,6 +64,7 @@ private:
         CCheckBoxUI* power = nullptr;
     };
 
+    void EnsureBuilt();
     void LookupControls();
     void BuildSwitchLists();
     void ApplyModeLayout(const UiString& rule);
@@ -87,4 +89,5 @@ private:
     Controls c_;
     std::map<int, UiString> modeRules_;
     std::atomic<int> currentRecord_{0};
+    bool built_ = false;
 };

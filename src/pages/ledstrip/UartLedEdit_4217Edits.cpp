@@ -6,6 +6,7 @@
 #include "core/data/DeviceSettings.h"
 #include "core/device/DLLFunctionManager.h"
 #include "core/shell/HiddenConfig.h"
+#include "core/shell/MainFrame.h"
 #include "pages/ledstrip/LedRecordBits.h"
 #include "pages/ledstrip/UartLedEdit_4217.h"
 
@@ -178,8 +179,9 @@ void UartLedEdit_4217::PickRecordColour(bool step) {
     if (!led) return;
     DWORD colour = step ? LedRecordBits::StepColour(*led) : LedRecordBits::RgbColour(*led);
     if (!(new ColorPicker(owner_))->PickColor(colour)) return;
+    // The picker ran a modal loop: a reload may be refilling the records, or have read fewer.
+    if (MainFrameWorkerServes(owner_, kPage4217)) return;
     if (CControlUI* swatch = step ? c_.stepSwatch : c_.rgbSwatch) swatch->PutBkColor(colour);
-    // The picker ran a modal loop: the record is looked up again.
     led = Record();
     if (!led) return;
     if (step) LedRecordBits::SetStepColour(*led, colour);

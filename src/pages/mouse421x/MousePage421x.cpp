@@ -1,25 +1,27 @@
 // The page's layout, its sections and labels, and the notification table.
 #include "pages/mouse421x/MousePage421x.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "core/data/DeviceRecordNames.h"
 #include "core/data/MacroDataStore.h"
 #include "core/shell/MainFrame.h"
 #include "assign/firekey/FireKeyEdit.h"
+#include "pages/PageNotices.h"
 #include "pages/images/ConfigImage.h"
 #include "pages/mouse421x/PointerGroup421x.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 
 namespace {
 
-constexpr int kFontNormal = 3;
-constexpr int kFontSelected = 4;
 constexpr int kHoverButtons = 12;
 constexpr int kReportRates = 4;
 
+bool IsEditNotice(const UiString& type) {
+    for (const wchar_t* edit : {L"click", L"selectchanged", L"itemselect", L"valuechanged"})
+        if (UiEqualsNoCase(type, edit)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -80,11 +82,7 @@ void MousePage421x::TakeLayoutValues() {
     for (const wchar_t* section :
          {L"fire_macro_Settings_@", L"macro_manager_@", L"advanced_Settings_@", L"led_Settings_@"})
         labels.push_back(Name(section));
-    for (const UiString& label : labels) {
-        auto* button = Control<CButtonUI>(label, L"ButtonUI");
-        sectionLabels_.push_back({label, button ? button->FetchNormalImage() : UiString(),
-                                  button ? button->FetchPushedImage() : UiString()});
-    }
+    sectionLabels_.Take(*FetchManager(), labels, Name(L"profile1_@"));
 
     std::array<CButtonUI*, kReportRates> icons{};
     for (int rate = 1; rate <= kReportRates; ++rate)
@@ -96,10 +94,6 @@ void MousePage421x::TakeLayoutValues() {
         }
     }
 
-    if (auto* first = Control<CButtonUI>(Name(L"profile1_@"), L"ButtonUI")) {
-        selectedTextColour_ = first->FetchPushedTextColor();
-        normalTextColour_ = first->FetchTextColor();
-    }
     CControlUI* fire = Control(Name(L"fire_macro_Settings_@"));
     record_.fireMacroEnabled = fire && fire->FetchVisible() ? 1 : 0;
     if (chip_.fireMacroSevenVariant) {
@@ -135,7 +129,7 @@ void MousePage421x::RefreshPage() {
         if (container) container->PutEnabled(false);
         return;
     }
-    if (container) container->PutEnabled(true);
+    EnableWhenIdle();
     ResetSectionLabels();
     RefreshButtonsAndProfile();
     const PageControls421x controls = Controls();
@@ -146,22 +140,10 @@ void MousePage421x::RefreshPage() {
     features_->Refresh(controls);
 }
 
-void MousePage421x::ResetSectionLabels() {
-    for (const SectionLabel& label : sectionLabels_) {
-        auto* button = Control<CButtonUI>(label.name, L"ButtonUI");
-        if (!button) continue;
-        button->PutNormalImage(label.normalImage);
-        button->PutFont(kFontNormal);
-        button->PutTextColor(normalTextColour_);
-    }
-}
+void MousePage421x::ResetSectionLabels() { sectionLabels_.Reset(*FetchManager()); }
 
 void MousePage421x::ShowLabelSelected(const UiString& name, bool selectedColour) {
-    auto* button = Control<CButtonUI>(name, L"ButtonUI");
-    if (!button) return;
-    button->PutNormalImage(button->FetchPushedImage());
-    button->PutFont(kFontSelected);
-    if (selectedColour) button->PutTextColor(selectedTextColour_);
+    sectionLabels_.ShowSelected(*FetchManager(), name, selectedColour);
 }
 
 void MousePage421x::SelectTab(int tab) {
@@ -185,21 +167,7 @@ void MousePage421x::ShowLedSection() {
 }
 
 void MousePage421x::HoverButtonIcon(bool entering, int n) {
-    auto* icon = Control<CButtonUI>(ChipControlName(L"profile_key_icon_@_#", chip_.suffix, n), L"ButtonUI");
-    if (!icon) return;
-    const wchar_t* state = entering ? L"MouseEnter" : L"MouseLeave";
-    if (icon->FetchUserData() == state) return;
-    const UiString normal = icon->FetchNormalImage();
-    icon->PutNormalImage(icon->FetchPushedImage());
-    icon->PutPushedImage(normal);
-    icon->PutUserData(state);
-}
-
-void MousePage421x::OpenWebLink(CControlUI* link) {
-    // The layout's address is opened only as a web address, never as a local program.
-    const UiString address = link->FetchUserData();
-    if (!IsWebAddress(address)) return;
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ::HoverButtonIcon(Control<CButtonUI>(Name(L"profile_key_icon_@_#", n), L"ButtonUI"), entering);
 }
 
 void MousePage421x::ReceiveNotification(UiNotification& notification) {
@@ -212,9 +180,11 @@ void MousePage421x::ReceiveNotification(UiNotification& notification) {
     const UiString& name = sender->FetchName();
     if (chip_.noticeTraceSeparator)
         OutputDebugStringW((name + chip_.noticeTraceSeparator + type + L"\n").c_str());
+    // While a worker reads or writes this chip, no edit may reach the record it is using.
+    if (!MayChangeRecord() && IsEditNotice(type)) return;
     if (OfferToGroups(type, sender)) return;
     if (UiEqualsNoCase(type, L"click")) {
-        if (UiEqualsNoCase(name, Name(L"web_data_@"))) OpenWebLink(sender);
+        if (UiEqualsNoCase(name, Name(L"web_data_@"))) OpenWebAddress(sender->FetchUserData());
         else OnClick(name);
     } else if (UiEqualsNoCase(type, L"selectchanged")) {
         OnSelectChanged(sender, name);
@@ -242,23 +212,13 @@ bool MousePage421x::OfferToGroups(const UiString& type, CControlUI* sender) {
 }
 
 void MousePage421x::OnPageNotice(const UiString& type) {
-    if (UiEqualsNoCase(type, chip_.connectErrorNotice)) {
-        Connected = 0;
-        RefreshPage();
-    } else if (UiEqualsNoCase(type, readNotice_)) {
-        Connected = 1;
-        RefreshPage();
-    } else if (UiEqualsNoCase(type, L"Update_Profile")) {
-        if (!Connected) return;
-        if (CControlUI* root = FetchManager()->RootControl()) {
-            root->RequestLayout();
-            root->Invalidate();
-        }
-    } else if (UiEqualsNoCase(type, L"Change_Language_Profile")) {
-        if (!Connected) return;
-        ResetSectionLabels();
-        RefreshButtonsAndProfile();
-    }
+    AnswerPageNotice(type, Connected, *FetchManager(),
+                     {chip_.connectErrorNotice, readNotice_.c_str(), [this] { RefreshPage(); },
+                      [this] {
+                          ResetSectionLabels();
+                          RefreshButtonsAndProfile();
+                      },
+                      [this] { EnableWhenIdle(); }});
 }
 
 void MousePage421x::OnClick(const UiString& name) {

@@ -9,9 +9,12 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "pages/DevicePage.h"
+#include "pages/SectionLabels.h"
 #include "pages/mouse421x/Chip421x.h"
 #include "pages/mouse421x/FireGroup421x.h"
 #include "pages/mouse421x/LedGroup421x.h"
@@ -33,9 +36,6 @@ public:
     static constexpr UINT kResetTimeoutTimer = 4217;
     static constexpr UINT kStageRefreshTimer = 4218;
 
-    // The token whose expiry tells closures posted for this page that it is gone.
-    static std::weak_ptr<int> AliveToken(const MousePage421x& page) { return page.alive_; }
-
 protected:
     void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
@@ -52,7 +52,6 @@ private:
     void ShowLedSection();
     void SelectTab(int tab);
     void HoverButtonIcon(bool entering, int n);
-    void OpenWebLink(CControlUI* link);
     void OnClick(const UiString& name);
     void OnSelectChanged(CControlUI* sender, const UiString& name);
     void OnSliderNotice(CControlUI* sender, const UiString& name, bool released);
@@ -96,6 +95,11 @@ private:
     void PostToPage(std::function<void()> action);
     void RegisterLive(bool live);
     void PostContainerEnabled(bool enabled);
+    // UI thread: the user's edits may change the record (no worker reads or writes this chip now).
+    bool MayChangeRecord() const;
+    // Enables the page when no worker runs for it, it is connected and no re-enumeration is
+    // awaited, else disables it; a device event held back meanwhile is applied. UI thread.
+    void EnableWhenIdle();
     int DeviceProfiles() const;
 
     CControlUI* Control(const UiString& name) const;
@@ -107,23 +111,19 @@ private:
     UiString Name(const wchar_t* pattern, int n = 0) const { return ChipControlName(pattern, chip_.suffix, n); }
     const ChipExports421x& Dll() const { return chip_.exports(); }
 
-    struct SectionLabel {
-        UiString name, normalImage, pushedImage;
-    };
-
     const Chip421x& chip_;
     DeviceSettings421x& record_;
     const UiString writeNotice_, readNotice_, dpiColourNotice_;
     std::atomic<bool> reportRateOnlyReload_{false};
     std::atomic<int> editedDpiLevel_{-1};
-    std::vector<SectionLabel> sectionLabels_;
-    DWORD selectedTextColour_ = 0;
-    DWORD normalTextColour_ = 0;
+    SectionLabels sectionLabels_;
     std::vector<UiString> dpiTexts_;
     bool singleProfileLabel_ = false;
     int buttonCount_ = 0;
     int usesMacroFolders_ = 0;
     int fireMacroSevenVariant_ = 0;
+    // The table and button of the last edit, packed so that command 3 reads both at once.
+    static constexpr int PackEditedButton(int table, int button) { return table << 8 | (button & 0xFF); }
     std::atomic<int> editedButton_{0};
     FireGroup421x fireGroup_;
     LedGroup421x ledGroup_;
@@ -136,6 +136,8 @@ private:
     // One device conversation at a time: load, commands and the callbacks' reads.
     std::mutex deviceLock_;
     std::atomic<bool> eventCallbackSet_{false};
+    // The last device event that came while a worker ran for this chip (profile, stage); UI thread.
+    std::optional<std::pair<int, int>> deferredEvent_;
     // Closures posted from other threads run only while the page lives.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -16,9 +16,12 @@ constexpr int kButtonCommand = 3;
 
 void MousePage421x::EditButton(int n) {
     HoverButtonIcon(false, n);
-    const KeyEditSettings421x settings{usesMacroFolders_, fireMacroSevenVariant_, chip_.keepLeft};
-    if (!EditButton421x(Controls(), record_, n, chip_.openButtonEditor, owner_, settings)) return;
-    editedButton_ = n - 1;
+    const KeyEditSettings421x settings{usesMacroFolders_, fireMacroSevenVariant_, chip_.keepLeft,
+                                       [this] { return !MayChangeRecord(); }};
+    const std::optional<int> table = EditButton421x(Controls(), record_, n, chip_.openButtonEditor, owner_, settings);
+    if (!table) return;
+    // Command 3 writes the table the editor stored into, whatever profile the mouse shows now.
+    editedButton_ = PackEditedButton(*table, n - 1);
     RaiseCommand(kButtonCommand);
 }
 

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/shell/MainFrame.h"
 #include "assign/firekey/FireKeyEdit.h"
+#include "pages/BlankDeviceReset.h"
+#include "pages/LivePages.h"
 #include "pages/images/ConfigImage.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 
@@ -21,59 +24,30 @@ enum Command : int {
     kExport = 10, kImport = 11
 };
 
-// True the first time it is asked for `chip` in this run.
-bool TakeBlankDeviceReset(const Chip421x& chip) {
-    static std::mutex lock;
-    static std::set<const Chip421x*> done;
-    std::lock_guard guard(lock);
-    return done.insert(&chip).second;
-}
-
-// The pages the libraries may call back: a callback that arrives while its page is being destroyed
-// finds it gone here and does nothing.
-std::mutex& LivePagesLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::set<const void*>& LivePages() {
-    static std::set<const void*> pages;
-    return pages;
-}
-
-// Runs `action` on the user-interface thread when `context` is a live page and still is then.
-void PostToLivePage(void* context, std::function<void(MousePage421x&)> action) {
-    std::weak_ptr<int> alive;
-    {
-        std::lock_guard lock(LivePagesLock());
-        if (!LivePages().count(context)) return;
-        alive = MousePage421x::AliveToken(*static_cast<MousePage421x*>(context));
-    }
-    auto* page = static_cast<MousePage421x*>(context);
-    CPaintManagerUI::PostToUiThread([alive, page, action = std::move(action)] {
-        if (!alive.expired()) action(*page);
-    });
-}
-
 }  // namespace
 
 void MousePage421x::RegisterLive(bool live) {
-    std::lock_guard lock(LivePagesLock());
-    if (live) LivePages().insert(this);
-    else LivePages().erase(this);
+    if (live) RegisterLivePage(this, alive_);
+    else UnregisterLivePage(this);
 }
 
-void MousePage421x::PostToPage(std::function<void()> action) {
-    std::weak_ptr<int> alive = alive_;
-    CPaintManagerUI::PostToUiThread([alive, action = std::move(action)] {
-        if (!alive.expired()) action();
-    });
-}
+void MousePage421x::PostToPage(std::function<void()> action) { PostWhileAlive(alive_, std::move(action)); }
 
 void MousePage421x::PostContainerEnabled(bool enabled) {
     PostToPage([this, enabled] {
         if (CControlUI* container = Control(Name(L"device_Mouse_@_page"))) container->PutEnabled(enabled);
     });
+}
+
+bool MousePage421x::MayChangeRecord() const { return !owner_.WorkerServes(chip_.workerSelector); }
+
+void MousePage421x::EnableWhenIdle() {
+    const bool idle = MayChangeRecord();
+    if (idle) {
+        if (const auto event = std::exchange(deferredEvent_, std::nullopt)) OnDeviceEvent(event->first, event->second);
+    }
+    CControlUI* container = Control(Name(L"device_Mouse_@_page"));
+    if (container) container->PutEnabled(idle && Connected == 1 && !record_.deviceResetPending);
 }
 
 int MousePage421x::DeviceProfiles() const {
@@ -82,35 +56,49 @@ int MousePage421x::DeviceProfiles() const {
 
 bool MousePage421x::LoadFromDevice() {
     std::lock_guard lock(deviceLock_);
+    // A close while the load runs stops it at its next step; the window goes right after.
+    const auto closing = [this] { return owner_.ClosePending(); };
     if (chip_.loadDelayMs) Sleep(chip_.loadDelayMs);
     if (OpenChipDevice(chip_.chip) != 0) {
         Connected = 0;
         PostToPage([this] { RefreshPage(); });
         return false;
     }
+    if (closing()) return false;
     record_.deviceMacroList.clear();
     record_.fireBlocks.clear();
     record_.ledRecords.clear();
     // A blank device stops the load. It gets the first default image, once per chip and run, as
     // a device that comes back blank again must not be reset without end.
     if (chip_.readDeviceData(record_) == kVqBlankDevice) {
-        if (TakeBlankDeviceReset(chip_) && ResetImage(0)) AwaitReenumeration();
+        if (TakeBlankDeviceReset(&chip_) && ResetImage(0)) AwaitReenumeration();
         return false;
     }
     const DeviceAccess421x& access = chip_.access;
     access.ReadKeyMode();
+    if (closing()) return false;
     access.ReadDeviceMacros();
+    if (closing()) return false;
     access.ReadFireKeys();
     const int tables = DeviceProfiles();
-    for (int table = 0; table < tables; ++table) access.ReadButtonTables(table, buttonCount_);
+    for (int table = 0; table < tables; ++table) {
+        if (closing()) return false;
+        access.ReadButtonTables(table, buttonCount_);
+    }
     if (record_.fireMacroEnabled || !chip_.fireBlocksNeedFireSection) {
         const int blocks = tables == 2 ? kFireBlocksTwoProfiles : kFireBlocks;
-        for (int block = 0; block < blocks; ++block) access.ReadFireBlock(block);
+        for (int block = 0; block < blocks; ++block) {
+            if (closing()) return false;
+            access.ReadFireBlock(block);
+        }
     }
     if (chip_.fireKeyEdit) chip_.fireKeyEdit->ForgetSelectedFireKey();
+    if (closing()) return false;
     access.ReadCpiTable();
     access.ReadReportRate();
+    if (closing()) return false;
     chip_.readLedGroup(record_, ledGroup_.ColourMode());
+    if (closing()) return false;
     features_->Load();
     Connected = 1;
     // A chip without a reset callback is back once it loads again.
@@ -144,9 +132,11 @@ void MousePage421x::ExecuteDeviceCommand(int code) {
         case kDpi:
             access.WriteCpiTable(editedDpiLevel_);
             break;
-        case kButton:
-            access.WriteButton(record_.keyMode, editedButton_);
+        case kButton: {
+            const int edited = editedButton_;
+            access.WriteButton(edited >> 8, edited & 0xFF);
             break;
+        }
         case kFireKey1:
         case kFireKey2:
         case kFireKey3:
@@ -171,8 +161,8 @@ void MousePage421x::ExecuteDeviceCommand(int code) {
             break;
         }
     }
+    // The page comes back on the worker's end ("Update_Profile"), or after the re-enumeration.
     if (reenumerates) AwaitReenumeration();
-    else PostContainerEnabled(true);
 }
 
 UiString MousePage421x::ImagePath() {
@@ -183,12 +173,16 @@ UiString MousePage421x::ImagePath() {
 void __stdcall MousePage421x::DeviceEventProc(int* profile, int* stage, void* context) {
     if (!profile || !stage) return;
     const int reportedProfile = *profile, reportedStage = *stage;
-    PostToLivePage(context, [reportedProfile, reportedStage](MousePage421x& page) {
-        page.OnDeviceEvent(reportedProfile, reportedStage);
-    });
+    auto* page = static_cast<MousePage421x*>(context);
+    PostToLivePage(context, [page, reportedProfile, reportedStage] { page->OnDeviceEvent(reportedProfile, reportedStage); });
 }
 
 void MousePage421x::OnDeviceEvent(int profile, int stage) {
+    // The record is the worker's while it runs for this chip: the event waits for its end.
+    if (!MayChangeRecord()) {
+        deferredEvent_ = {profile, stage};
+        return;
+    }
     // Reports outside what the device holds are ignored.
     if (profile != record_.keyMode && profile >= 0 && profile < DeviceProfiles()) {
         record_.keyMode = profile;
@@ -205,7 +199,8 @@ void MousePage421x::OnDeviceEvent(int profile, int stage) {
 void __stdcall MousePage421x::DeviceResetProc(int* status, void* context) {
     if (!status) return;
     const int reported = *status;
-    PostToLivePage(context, [reported](MousePage421x& page) { page.OnDeviceReset(reported); });
+    auto* page = static_cast<MousePage421x*>(context);
+    PostToLivePage(context, [page, reported] { page->OnDeviceReset(reported); });
 }
 
 void MousePage421x::OnDeviceReset(int status) {
@@ -229,7 +224,7 @@ void MousePage421x::OnResetTimeout() {
     if (!record_.deviceResetPending) return;
     record_.deviceResetPending = 0;
     reportRateOnlyReload_ = false;
-    if (CControlUI* container = Control(Name(L"device_Mouse_@_page"))) container->PutEnabled(true);
+    // The page stays disabled until the reload's end message.
     owner_.StartWorker(chip_.workerSelector, &MainFrame::ReadAllThreadProc, 0);
 }
 

@@ -1,6 +1,7 @@
 // Profiles (key modes), DPI levels with their colours, and the report rate.
 #include "pages/mouse421x/MousePage421x.h"
 
+#include "assign/KeyEditChip421x.h"
 #include "core/color/ColorPicker.h"
 #include "core/shell/MainFrame.h"
 #include "pages/mouse421x/ReportRateIcons.h"
@@ -25,7 +26,7 @@ void MousePage421x::RaiseDpiColourNotice() {
 void MousePage421x::RefreshButtonsAndProfile() {
     const int mode = record_.keyMode;
     const std::vector<ButtonEntry421x>& first = record_.buttonTables[0];
-    if (const std::vector<ButtonEntry421x>* table = record_.CurrentButtonTable()) {
+    if (const std::vector<ButtonEntry421x>* table = ElementAt(record_.buttonTables, EditedTable(record_))) {
         for (std::size_t i = 0; i < first.size() && i < table->size(); ++i) {
             CControlUI* button = Control(ChipControlName(L"profile_key_@_#", chip_.suffix, static_cast<int>(i) + 1));
             const ButtonCode421x& code = (*table)[i].code;
@@ -140,6 +141,8 @@ void MousePage421x::PickDpiColour(int n) {
     if (static_cast<std::size_t>(n) > record_.dpiLevels.size()) return;
     DWORD colour = LevelColour(record_.dpiLevels[static_cast<std::size_t>(n - 1)]);
     if (!(new ColorPicker(owner_))->PickColor(colour)) return;
+    // A reload or replug while the picker was open may have read fewer levels, or still be reading.
+    if (!MayChangeRecord() || static_cast<std::size_t>(n) > record_.dpiLevels.size()) return;
     CControlUI* swatch = Control(Name(L"result_DPI#_color_@", n));
     if (!swatch) return;
     DpiLevel& level = record_.dpiLevels[static_cast<std::size_t>(n - 1)];

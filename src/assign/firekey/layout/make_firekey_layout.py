@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the rapid-fire panel layout of one 421x chip ("XML/FireKeyEdit_<suffix>.xml").
+"""Writes the rapid-fire panel layout of one chip ("XML/FireKeyEdit_<suffix>.xml").
 
 usage: make_firekey_layout.py SUFFIX OUTPUT
 The three panels share one shape: seven preset buttons, rows of fire-block fields and the
 keep-left box. The 4217 and 4219 show three rows whose names end in the row number; the 4230
-shows one row whose names carry no number and whose count edit is "result_fire_count_4230".
+shows one row whose names carry no number and whose count edit is "result_fire_count_4230". The
+58K panel has three rows of its own fields (a stop flag, shots, vertical move, its offset and the
+delay) and no keep-left box.
 """
 import sys
 
@@ -17,6 +19,8 @@ PRESETS = [('gun_AKM', 'AKM'), ('gun_M16', 'M16'), ('gun_M4', 'M4'), ('gun_UMP9'
 FIELDS = [('Shots', 'result_fire_gun_count#', 120), ('Move X', 'result_fire_X_Value#', 120),
           ('X adjust', 'result_fire_X_Adjustment_Value#', 120), ('Move Y', 'result_fire_Y_Value#', 120),
           ('Y adjust', 'result_fire_Y_Adjustment_Value#', 120), ('Interval (ms)', 'result_fire_shoot_time_Value#', 140)]
+FIELDS_58K = [('Shots', 'result_fire_count#', 120), ('Move Y', 'result_fire_Y-Axis#', 120),
+              ('Y offset', 'result_fire_Y-Axis_offset#', 120), ('Delay (ms)', 'result_fire_delay_times#', 140)]
 PRESET = ("normalimage=\"file='Image\\fire_preset_normal.png' corner='10,10,10,10'\" "
           "hotimage=\"file='Image\\fire_preset_hot.png' corner='10,10,10,10'\" "
           "pushedimage=\"file='Image\\fire_preset_pushed.png' corner='10,10,10,10'\" "
@@ -31,6 +35,8 @@ CHECK = ("normalimage=\"file='Image\\fire_check_off.png' dest='0,5,20,25'\" "
 
 def layout(suffix):
     rows = 1 if suffix == '4230' else 3
+    is58k = suffix == '58K'
+    fields = FIELDS_58K if is58k else FIELDS
     number = (lambda k: '') if rows == 1 else str
 
     def name(pattern, k):
@@ -52,23 +58,29 @@ def layout(suffix):
             '    <Control height="1" bkcolor="#FF2A3443"/>',
             '    <HorizontalLayout height="22" childpadding="14">',
             '      <Label text="Colour" width="52" textcolor="%s"/>' % DIM]
-    for heading, _, width in FIELDS:
+    for heading, _, width in fields:
         out.append('      <Label text="%s" width="%d" align="center" textcolor="%s"/>' % (heading, width, DIM))
+    if is58k:
+        out.append('      <Label text="Stop on release" width="140" textcolor="%s"/>' % DIM)
     out.append('    </HorizontalLayout>')
     for k in range(1, rows + 1):
         out += ['    <HorizontalLayout height="40" childpadding="14">',
                 '      <Button name="%s" width="52" height="32" padding="0,4,0,4" bkcolor="#FFFF0000" '
                 'bordercolor="#FF3A4556" bordersize="2"/>' % name('result_fire_color#', k)]
-        for _, pattern, width in FIELDS:
+        for _, pattern, width in fields:
             out.append('      <Edit name="%s" width="%d" %s/>' % (name(pattern, k), width, EDIT))
+        if is58k:
+            out.append('      <CheckBox name="fire_stop_check_%d_58K" text="Stop" width="140" height="40" %s/>'
+                       % (k, CHECK))
         out.append('    </HorizontalLayout>')
-    out += ['    <Control height="1" bkcolor="#FF2A3443"/>',
-            '    <CheckBox name="keep_left_check_%s" text="Keep the left button held between shots" width="420" '
-            'height="30" %s/>' % (suffix, CHECK),
-            '    <Control/>']
+    out.append('    <Control height="1" bkcolor="#FF2A3443"/>')
+    if not is58k:
+        out.append('    <CheckBox name="keep_left_check_%s" text="Keep the left button held between shots" width="420" '
+                   'height="30" %s/>' % (suffix, CHECK))
+    out.append('    <Control/>')
     # The panel takes effect at once; the dialog buttons of the layout stay out of sight.
     for control in ('btn_ok', 'btn_cancel', 'closebtn'):
-        out.append('    <Button name="%s_%s" visible="false"/>' % (control, suffix))
+        out.append('    <Button name="%s" visible="false"/>' % (control if is58k else control + '_' + suffix))
     out += ['  </VerticalLayout>', '</Window>', '']
     return '\n'.join(out)
 
