@@ -81,6 +81,52 @@ TEST_F(LibraryControls, InsertedAndEditedStepsRewriteTheMacrosFolderFile) {
     EXPECT_EQ(DirectoryTree(LibraryFolder()).count(L"Steps.hex"), 0u);
 }
 
+class LibraryControls58K : public LibraryPageTest, public ::testing::WithParamInterface<PageCase> {};
+
+// The 58K family's bytes by its format: stop flag, length, repeat pair, events, end, checksum (the
+// 8-bit sum of the length and everything after it up to the end byte, XOR 0x5A).
+Bytes Macro58K(bool driver, bool stopFlag, std::uint8_t repeat, const Bytes& events) {
+    Bytes body{0xFD, repeat};
+    body.insert(body.end(), events.begin(), events.end());
+    body.push_back(0xFC);
+    const std::size_t length = body.size() + 1;
+    Bytes out{static_cast<std::uint8_t>(stopFlag ? 1 : 0)};
+    if (driver) out.push_back(static_cast<std::uint8_t>(length >> 8));
+    out.push_back(static_cast<std::uint8_t>(length & 0xFF));
+    out.insert(out.end(), body.begin(), body.end());
+    unsigned sum = 0;
+    for (std::size_t i = 1; i < out.size(); ++i) sum += out[i];
+    out.push_back(static_cast<std::uint8_t>((sum & 0xFF) ^ 0x5A));
+    return out;
+}
+
+TEST_P(LibraryControls58K, AnInsertedDelayRewritesTheMacrosFolderFile) {
+    OpenLibrary(GetParam());
+    const bool driver = std::wstring(page_.chip.suffix) == L"58K_Driver";
+    const std::wstring folder = RowsOfFiles(LibraryFolder())[0].text;
+    const std::string before = FolderFile(folder + L".hex");
+    ASSERT_TRUE(Pick(RowOf(folder)));
+    Named(L"Wait", [&] { Click(L"AddMacroButton_@"); });
+    ASSERT_TRUE(Pick(RowOf(L"Wait")));
+    const bool stopFlag = Selected(L"circle_stop_@");
+    ASSERT_TRUE(stopFlag || Selected(L"circle_continue_@"));
+    ASSERT_TRUE(Selected(L"circle_setting_@") || Selected(L"circle_all_@"));
+    const auto repeat = static_cast<std::uint8_t>(
+        Selected(L"circle_all_@") ? 0xFF : std::stoi(Find(L"circle_edit_@")->FetchText()) - 1);
+
+    // A delay typed in the dialog counts 8 ms units on these chips.
+    auto* combo = As<CComboUI>(L"ComboUI", L"macro_insert_combo_@");
+    ASSERT_TRUE(WithDialog([&](HWND dialog) { TypeAndConfirm(dialog, L"10"); },
+                           [&] { ASSERT_TRUE(UiTest::ClickComboItem(combo, 2)); }));
+    ASSERT_TRUE(WaitPage([&] { return StepRows().size() == 1; }));
+    EXPECT_TRUE(MacroPages::SameBytes(FolderFile(folder + L".hex"),
+                                      before + Record(L"Wait", Macro58K(driver, stopFlag, repeat, {0xFE, 0x0A}), page_),
+                                      page_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, LibraryControls58K, ::testing::Values(k58K, k58KDriver),
+                         [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
+
 TEST_F(LibraryControls, TheRandomDelayTypedQuicklyEndsOnTheDeviceWithTheFinalValue) {
     OpenLibrary(MacroPages::k4230);
     const auto deviceTime = [this](int value) {

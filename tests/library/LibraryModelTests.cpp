@@ -28,6 +28,8 @@ std::string Record4217(const std::wstring& name, std::initializer_list<int> data
     return out;
 }
 
+constexpr std::uint8_t kEmpty[] = {0x00, 0x00};
+
 class LibraryModelTest : public DataDirFixture {
 protected:
     void SetUp() override {
@@ -117,7 +119,7 @@ TEST_F(LibraryModelTest, KeysHoldingHexTwiceShowSaveRenameAndDelete) {
     EXPECT_FALSE(library.SaveFolder(L"ab.hex"));
     EXPECT_FALSE(Exists(L"ab.hex"));
 
-    ASSERT_TRUE(library.NewMacro(L"a.hexb.hex", L"New"));
+    ASSERT_TRUE(library.NewMacro(L"a.hexb.hex", L"New", kEmpty));
     EXPECT_EQ(FileOf(L"a.hexb.hex"), Record4217(L"Ab", {0x82, 0x04, 0x00}) + Record4217(L"New", {}));
     ASSERT_TRUE(library.RenameMacro(L"My.hex.old.hex", 0, L"Older"));
     EXPECT_EQ(FileOf(L"My.hex.old.hex"), Record4217(L"Older", {0xFE, 0x00, 0x10, 0x00}));
@@ -156,13 +158,13 @@ TEST_F(LibraryModelTest, MacroNamesAreNotEmptyAndUniqueAcrossFolders) {
     Put(L"One.hex", Record4217(L"Jump", {0x82, 0x04, 0x00}));
     Put(L"Two.hex", "");
     Load();
-    EXPECT_FALSE(library.NewMacro(L"Two.hex", L""));
-    EXPECT_FALSE(library.NewMacro(L"Two.hex", L"Jump"));
-    EXPECT_FALSE(library.NewMacro(L"Three.hex", L"Fresh"));
+    EXPECT_FALSE(library.NewMacro(L"Two.hex", L"", kEmpty));
+    EXPECT_FALSE(library.NewMacro(L"Two.hex", L"Jump", kEmpty));
+    EXPECT_FALSE(library.NewMacro(L"Three.hex", L"Fresh", kEmpty));
     EXPECT_FALSE(library.RenameMacro(L"One.hex", 0, L""));
     EXPECT_FALSE(library.RenameMacro(L"One.hex", 1, L"Fresh"));
     EXPECT_EQ(FileOf(L"Two.hex"), "");
-    ASSERT_TRUE(library.NewMacro(L"Two.hex", L"jump"));  // names compare exactly
+    ASSERT_TRUE(library.NewMacro(L"Two.hex", L"jump", kEmpty));  // names compare exactly
     EXPECT_EQ(FileOf(L"Two.hex"), Record4217(L"jump", {}));
     EXPECT_EQ(library.MacroAt(L"Two.hex", 0)->deviceIndex, -1);
 

@@ -7,6 +7,15 @@
 #include "support/TestSupport.h"
 
 namespace LibraryPages {
+
+const PageCase k58K{{L"58K", 1, 2048, L"device_Mouse_58k_page"}, L"MacroMouse58kData.hex", 32, 224};
+const PageCase k58KDriver{{L"58K_Driver", 2, 40960, L"device_Mouse_58K_Driver_page"}, L"MacroMouse58kDriverData.hex",
+                          32, 2016};
+
+Bytes EmptyMacro(const PageCase& page) {
+    return std::wstring(page.chip.suffix) == L"58K_Driver" ? Bytes{0x00, 0x00, 0x00} : Bytes{0x00, 0x00};
+}
+
 namespace {
 
 const wchar_t* LibraryName(const PageCase& page) {
@@ -33,6 +42,9 @@ void LibraryPageTest::OpenLibrary(const PageCase& page, bool keep) {
     page_ = page;
     if (!keep) RemoveTree(LibraryFolder());
     Start(page.chip, MacroPages::SkinWithMacroPage(page.chip.suffix, "Folder"));
+    // The device chooser names the page shown.
+    if (auto* combo = static_cast<CComboUI*>(UiTest::Find(Window(), L"device_combo")->AsInterface(L"ComboUI")))
+        combo->PickItemSilently(page.chip.tab);
     ASSERT_TRUE(Click(L"macro_manager_@"));
     ASSERT_TRUE(WaitPage([this] { return Tree() && Tree()->FetchShown(); }));
     UiTest::PumpPending(50);

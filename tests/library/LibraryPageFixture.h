@@ -14,6 +14,11 @@ namespace LibraryPages {
 using MacroPages::Bytes;
 using MacroPages::PageCase;
 
+// The 58K pages' cases: device chooser entry, image size and page container as the 58K tests have them.
+extern const PageCase k58K, k58KDriver;
+// The bytes of a new macro of the chip.
+Bytes EmptyMacro(const PageCase& page);
+
 struct TreeRow {
     std::wstring text;
     int level;

@@ -10,7 +10,6 @@ namespace LibraryPages {
 namespace {
 
 using MacroPages::Record;
-const Bytes kEmptyMacro{0x00, 0x00};
 
 class LibraryPage : public LibraryPageTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -61,6 +60,7 @@ TEST_P(LibraryPage, SeedFoldersShowAndOpenAndCloseAndPickedMacrosShowTheirSteps)
 
 TEST_P(LibraryPage, EveryCommandKeepsTheFolderFilesInStepAndARestartShowsTheSameTree) {
     OpenLibrary(GetParam());
+    const Bytes kEmptyMacro = EmptyMacro(page_);
     const auto seedFiles = DirectoryTree(LibraryFolder());
 
     // New folder: an empty file, a row at the end; a duplicate in another case is refused.
@@ -136,7 +136,8 @@ TEST_P(LibraryPage, EveryCommandKeepsTheFolderFilesInStepAndARestartShowsTheSame
     EXPECT_NE(RowOf(L"Yours"), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, LibraryPage, ::testing::Values(MacroPages::k4217, MacroPages::k4219, MacroPages::k4230),
+INSTANTIATE_TEST_SUITE_P(Chips, LibraryPage, ::testing::Values(k58K, k58KDriver, MacroPages::k4217, MacroPages::k4219,
+                                                                 MacroPages::k4230),
                          [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
 
 class LibraryNames : public LibraryPageTest {};
@@ -169,6 +170,7 @@ TEST_F(LibraryNames, HostileFolderNamesAreRefusedAndTouchNothingOutsideTheLibrar
 
 TEST_F(LibraryNames, KeysHoldingHexTwiceShowSaveRenameAndDelete) {
     page_ = MacroPages::k4217;
+    const Bytes kEmptyMacro = EmptyMacro(page_);
     ASSERT_TRUE(CreateDirectoryW(MacroDataDirectory().c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
     for (const auto& [name, bytes] : DirectoryTree(LibraryFolder())) DeleteFileW((LibraryFolder() + name).c_str());
     CreateDirectoryW(LibraryFolder().c_str(), nullptr);

@@ -77,13 +77,12 @@ std::optional<UiString> MacroLibrary::NewFolder(const UiString& name) {
     return key;
 }
 
-MacroEntryPtr MacroLibrary::NewMacro(const UiString& key, const UiString& name) {
+MacroEntryPtr MacroLibrary::NewMacro(const UiString& key, const UiString& name, std::span<const std::uint8_t> bytes) {
     MacroList* list = Folder(key);
     if (!list || !IsNewMacroName(name)) return nullptr;
     auto entry = std::make_shared<MacroEntry>();
     entry->name = name;
-    // The bytes of an empty macro of the chip: two zero bytes, three on the 58K_Driver.
-    entry->bytes.assign(chip_ == MacroChip::Mouse58KDriver ? 3 : 2, 0);
+    entry->bytes.assign(bytes.begin(), bytes.end());
     list->push_back(entry);
     SaveFolder(key);
     return entry;

@@ -4,7 +4,9 @@
 // and found with find: a key that is not in the map does nothing. Every change writes the file
 // first where a file is involved and changes the map only when the file side succeeded, so the
 // next start shows what the user saw. Nothing here touches a window or a device.
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "core/data/MacroChips.h"
 
@@ -27,8 +29,9 @@ public:
 
     // An empty folder "<name>.hex"; its key, or none when refused or its file was not written.
     std::optional<UiString> NewFolder(const UiString& name);
-    // Appends an empty macro to the folder and saves it; none when refused.
-    MacroEntryPtr NewMacro(const UiString& key, const UiString& name);
+    // Appends a macro of the given bytes (the chip's empty macro) to the folder and saves it; none
+    // when refused.
+    MacroEntryPtr NewMacro(const UiString& key, const UiString& name, std::span<const std::uint8_t> bytes);
     // The macro's new name, saved; false when refused.
     bool RenameMacro(const UiString& key, int position, const UiString& name);
     // Renames the folder's file, then moves the folder to its new key; the new key, or none when

@@ -49,7 +49,7 @@ void MacroFolderPage::NewMacro() {
     UiString name;
     if (!Dialog(MacroEditMode::NewName)->EditText(name) || !library_.IsNewMacroName(name)) return;
     EnableControl(L"macro_edit_container_", false);
-    if (const auto picked = Picked(); picked && library_.NewMacro(picked->key, name)) {
+    if (const auto picked = Picked(); picked && library_.NewMacro(picked->key, name, chip_.newMacroBytes)) {
         picked->folderNode->AttachChildNode(
             MakeMacroNode(FetchManager()->DefaultAttributesFor(L"macroname_folder_style"), name));
         RebuildFolderTree(infoList->PickedIndex());
