@@ -8,33 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/BenchPaint.h"
 #include "bench/BenchSupport.h"
 #include "core/data/MacroChips.h"
 #include "library/pages/MacroFolderPage.h"
 #include "tests/pages421x/ChipPageFixture.h"
-#include "toolkit/resources/UiDib.h"
 
 namespace {
 
 constexpr int kRounds = 15;
 constexpr int kFolders = 50, kMacros = 20;
 constexpr double kTarget = 1.3;
-
-// Lays out and paints the whole window as WM_PAINT would, into a bitmap of its size.
-void Paint(HWND window, CPaintManagerUI& manager) {
-    RECT rc{};
-    GetClientRect(window, &rc);
-    void* bits = nullptr;
-    HBITMAP bitmap = UiCreateDib32(rc.right, rc.bottom, &bits);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    manager.LayoutNow();
-    manager.RenderTo(dc, rc);
-    GdiFlush();
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-}
 
 class LibraryBench : public Pages421x::ChipPageTest {};
 
@@ -74,10 +58,10 @@ TEST_F(LibraryBench, FolderTreeOfFiftyFoldersToPainted) {
     // Emptying is not timed, so each build starts from the same empty tree.
     const auto timePage = [&] {
         tree->DeleteAllItems();
-        Paint(Window(), *manager);
+        BenchPaint(Window(), *manager);
         const double start = BenchSeconds();
         page->FillFolderTree();
-        Paint(Window(), *manager);
+        BenchPaint(Window(), *manager);
         return (BenchSeconds() - start) * 1000.0;
     };
     const UiString treeName = tree->FetchName();
@@ -85,7 +69,7 @@ TEST_F(LibraryBench, FolderTreeOfFiftyFoldersToPainted) {
         // Under another name the page takes the tree's toggles for another control's.
         tree->PutName(L"plain_tree_bench");
         tree->DeleteAllItems();
-        Paint(Window(), *manager);
+        BenchPaint(Window(), *manager);
         const double start = BenchSeconds();
         for (const auto& [key, macros] : library) {
             CTreeNodeUI* folder = plainNode(folderStyle, key.substr(0, key.size() - 4));
@@ -97,7 +81,7 @@ TEST_F(LibraryBench, FolderTreeOfFiftyFoldersToPainted) {
             tree->AppendNode(folder);
         }
         tree->PutNodeExpanded(false);
-        Paint(Window(), *manager);
+        BenchPaint(Window(), *manager);
         const double ms = (BenchSeconds() - start) * 1000.0;
         tree->PutName(treeName);
         return ms;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPaint.h"
 #include "bench/BenchSupport.h"
 #include "macro/list/MacroControls.h"
 #include "macro/list/ShowMacroSteps.h"
 #include "toolkit/UiToolkit.h"
-#include "toolkit/resources/UiDib.h"
 
 namespace {
 
@@ -36,20 +36,7 @@ public:
     explicit BenchWindow(std::wstring layout) : layout_(std::move(layout)) {}
     CControlUI* Find(const wchar_t* name) { return UiTest::Find(Handle(), name); }
     // Lays out and paints the whole window as WM_PAINT would, into a bitmap of its size.
-    void Paint() {
-        RECT rc{};
-        GetClientRect(Handle(), &rc);
-        void* bits = nullptr;
-        HBITMAP bitmap = UiCreateDib32(rc.right, rc.bottom, &bits);
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        Manager().LayoutNow();
-        Manager().RenderTo(dc, rc);
-        GdiFlush();
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
+    void Paint() { BenchPaint(Handle(), Manager()); }
 
 protected:
     const wchar_t* ClassNameToRegister() const override { return L"MacroListBench"; }
