@@ -3,6 +3,7 @@
 #include "assign/KeyEditWindow.h"
 
 #include "core/data/DeviceRecordTypes.h"
+#include "core/data/FolderNames.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ PickedItem PickedItemOf(CListUI* list) {
 
 constexpr int kWideScreenWidth = 2560;
 constexpr int kWideScreenPercent = 150;
-
-UiString WithoutHex(UiString name) {
-    for (std::size_t at = name.find(L".hex"); at != UiString::npos; at = name.find(L".hex")) name.erase(at, 4);
-    return name;
-}
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void KeyEditWindow::FillMacroLists() {
             return node;
         };
         for (const auto& [key, macros] : store.folders) {
-            CTreeNodeUI* folder = makeNode(folderStyle, WithoutHex(key));
+            CTreeNodeUI* folder = makeNode(folderStyle, ShownFolderName(key));
             folder->PutUserData(key);  // the folder's own key: its shown name may lose more than ".hex"
             tree->AppendNode(folder);
             for (const MacroEntryPtr& macro : macros)

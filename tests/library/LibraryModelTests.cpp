@@ -9,7 +9,7 @@
 #include "DirectoryTree.h"
 #include "core/data/FileUtil.h"
 #include "core/data/MacroDataStore.h"
-#include "library/model/FolderNames.h"
+#include "core/data/FolderNames.h"
 #include "library/model/MacroLibrary.h"
 #include "library/model/RandomTime.h"
 

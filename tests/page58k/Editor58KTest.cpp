@@ -100,6 +100,24 @@ TEST_P(Editor, AKeyCapturedLiveWithModifiers) {
     EXPECT_TRUE(WaitButton(4, {2, 0x03, 0x04}));
 }
 
+// Where the button editor takes its macros from (the store file's list or the library's tree) for one
+// test, whichever macro page the chip's layout holds; put back afterwards.
+class MacroSource {
+public:
+    MacroSource(const ChipCase& mode, int usesFolders)
+        : flag_(IsDriver(mode) ? UsesMacroFolders_58K_Driver : UsesMacroFolders_58K), kept_(flag_) {
+        flag_ = usesFolders;
+    }
+    ~MacroSource() { flag_ = kept_; }
+    MacroSource(const MacroSource&) = delete;
+    MacroSource& operator=(const MacroSource&) = delete;
+    void Use(int usesFolders) { flag_ = usesFolders; }
+
+private:
+    int& flag_;
+    int kept_;
+};
+
 // The name the device holds at `address`, as the library gives it back.
 std::wstring DeviceMacroName(const ChipCase& mode, int address) {
     const bool driver = IsDriver(mode);
@@ -115,6 +133,7 @@ std::wstring DeviceMacroName(const ChipCase& mode, int address) {
 TEST_P(Editor, MacrosFromTheStoreAndFromALibraryFolder) {
     const ChipCase mode = GetParam();
     StartMode(mode, {{kKeyMode, 0}});
+    MacroSource source(mode, 0);
     const ChipMacroStore& store = MacroStoreOf(IsDriver(mode) ? MacroChip::Mouse58KDriver : MacroChip::Mouse58K);
     ASSERT_FALSE(store.library.empty());
     ASSERT_FALSE(store.folders.empty());
@@ -126,8 +145,7 @@ TEST_P(Editor, MacrosFromTheStoreAndFromALibraryFolder) {
     EXPECT_EQ(fromStore->name.substr(0, 16), DeviceMacroName(mode, code[1] * 256 + code[2]));
 
     // The same button from the library: the folder tree, its first macro node.
-    int& usesFolders = IsDriver(mode) ? UsesMacroFolders_58K_Driver : UsesMacroFolders_58K;
-    usesFolders = 1;
+    source.Use(1);
     const MacroEntryPtr fromFolder = store.folders.begin()->second.at(0);
     Edit(6, [&](HWND window) {
         UiTest::Click(UiTest::Find(window, Name(L"base_macro_setting_@")));
@@ -137,7 +155,6 @@ TEST_P(Editor, MacrosFromTheStoreAndFromALibraryFolder) {
         UiTest::PumpPending(50);
         UiTest::Click(tree->ItemAt(1));
     });
-    usesFolders = 0;
     ASSERT_TRUE(WaitPage([&] { return Button(6)[0] == 6 || Button(6)[0] == 14; }));
     code = Button(6);
     EXPECT_EQ(fromFolder->name.substr(0, 16), DeviceMacroName(mode, code[1] * 256 + code[2]));
@@ -146,6 +163,7 @@ TEST_P(Editor, MacrosFromTheStoreAndFromALibraryFolder) {
 TEST_P(Editor, AMacroThatNoLongerFitsAfterTheReleaseLeavesNoFunction) {
     const ChipCase mode = GetParam();
     StartMode(mode, {{kKeyMode, 0}});
+    MacroSource source(mode, 0);
     ChipMacroStore& store = MacroStoreOf(IsDriver(mode) ? MacroChip::Mouse58KDriver : MacroChip::Mouse58K);
     Edit(5, [&](HWND window) { Pick(window, L"base_macro_setting_@", L"result_macro_file_value_@", 0); });
     ASSERT_TRUE(WaitPage([&] { return Button(5)[0] == 6 || Button(5)[0] == 14; }));

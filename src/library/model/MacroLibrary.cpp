@@ -7,7 +7,7 @@
 #include "core/data/FileUtil.h"
 #include "core/data/MacroBytes.h"
 #include "core/data/MacroFiles.h"
-#include "library/model/FolderNames.h"
+#include "core/data/FolderNames.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "library/pages/MacroFolderPage.h"
 
 #include "core/system/FileDialogs.h"
-#include "library/model/FolderNames.h"
+#include "core/data/FolderNames.h"
 
 namespace {
 

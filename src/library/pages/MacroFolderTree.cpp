@@ -2,7 +2,7 @@
 #include "library/pages/MacroFolderPage.h"
 
 #include "core/shell/ControlLookup.h"
-#include "library/model/FolderNames.h"
+#include "core/data/FolderNames.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "library/model/FolderNames.h"
+#include "core/data/FolderNames.h"
 
 #include "core/data/FileNames.h"
 
