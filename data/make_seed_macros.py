@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed macro files shipped in the program folder: one store file per mouse chip and a
-small library (a few folders of macros) per chip, all in the macro record format:
+small library (a few folders of macros) per chip, and the keyboard's macro file, all in the macro
+record format:
 a name field of N bytes (UTF-16, high byte first, zero-padded) and a data field of M bytes.
 Run it from this folder after changing a macro; DataLayerTests checks the files it writes."""
 import os
@@ -54,6 +55,22 @@ def macro_58k_driver(steps):
     return data + [checksum(data)]
 
 
+def events_832(steps):
+    """The keyboard's own codes: key press 0x81 and release 0x01 with the device key code (Ctrl is
+    the left Ctrl key, 0x80 + its bit), delay 0x04 with 16-bit milliseconds, end 0x06."""
+    out = []
+    for step in steps:
+        kind = step[0]
+        if kind == "delay":
+            out += [0x04, step[1] >> 8, step[1] & 0xFF]
+        elif kind == "left":
+            out += [0x82 if step[1] else 0x02, 0x01]
+        else:
+            code = 0x80 | step[1] if kind == "mod" else step[1]
+            out += [0x81 if step[2] else 0x01, code]
+    return out + [0x06]
+
+
 def tap(code, ms=50):
     return [("key", code, True), ("delay", ms), ("key", code, False)]
 
@@ -69,6 +86,7 @@ MACROS = {"Copy": chord(KEY_C), "Paste": chord(KEY_V), "Jump": tap(KEY_SPACE, 96
           "Reload": tap(KEY_R, 32), "Burst": CLICKS, "Enter": tap(KEY_ENTER)}
 FOLDERS = {"Office": ["Copy", "Paste", "Enter"], "Games": ["Jump", "Reload", "Burst"]}
 STORE = ["Copy", "Jump"]
+KEYBOARD = ("MacroKeyBoardData_58k.hex", ["Copy", "Paste", "Jump"], 32, 144, events_832)
 
 CHIPS = [  # store file, library folder, name size, data size, encoder
     ("MacroMouse58kData.hex", "MacroMouse58KData", 32, 224, macro_58k),
@@ -97,6 +115,8 @@ def main():
         os.makedirs(os.path.join(here, folder), exist_ok=True)
         for name, macros in FOLDERS.items():
             write(os.path.join(here, folder, name + ".hex"), macros, n, m, encode)
+    store, names, n, m, encode = KEYBOARD
+    write(os.path.join(here, store), names, n, m, encode)
 
 
 if __name__ == "__main__":

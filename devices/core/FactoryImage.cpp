@@ -91,16 +91,20 @@ void Make421xFamily(Image& image, const ChipInfo& chip) {
     }
 }
 
-// A plain key table: HID usages from 0x04 (A) onwards, then the eight modifiers; the FN layer
-// carries the first twelve multimedia keys.
+// The keys of the keyboard in key order (the page's layout is drawn from the same table); the FN
+// layer carries the first twelve multimedia keys.
+constexpr std::uint8_t kFactoryKeys832[] = {
+#define KEY(code, label, top, left, width, height) code,
+#include "devices/core/KeyboardKeys832.inc"
+#undef KEY
+};
+static_assert(sizeof kFactoryKeys832 <= l832::kKeyCount, "the keys fit a profile block's key region");
+
 void MakeKeyboard(Image& image) {
     using namespace l832;
-    constexpr int kUsageKeys = 98;
-    constexpr std::uint8_t kModifiers[8] = {0x81, 0x82, 0x84, 0x88, 0x91, 0x92, 0x94, 0x98};
     for (int profile = 0; profile < 2; ++profile) {
         const int block = ProfileOffset(profile);
-        for (int k = 0; k < kUsageKeys; ++k) image.Set8(block + k, 0x04 + k);
-        image.CopyIn(block + kUsageKeys, 8, kModifiers);
+        image.CopyIn(block, sizeof kFactoryKeys832, kFactoryKeys832);
         for (int j = 0; j < kFnKeyCount; ++j) image.Set8(block + kFnKeys + j, 0xA0 + j);
         image.Set8(kLedRecords + 4 * profile + 1, 2);
         image.Set8(kLedRecords + 4 * profile + 2, 4);

@@ -43,6 +43,7 @@ CPaintManagerUI::~CPaintManagerUI() {
 void CPaintManagerUI::BindToWindow(HWND window, const wchar_t* name) {
     if (window_) UnbindWindow();
     window_ = window;
+    invalidPending_ = false;
     windowName_ = name ? name : L"";
     if (window) UiToolkitGlobals::Get().windows[window] = this;
     NeedLayout();
@@ -248,7 +249,16 @@ void CPaintManagerUI::NeedLayout() {
 void CPaintManagerUI::InvalidateRect(const RECT& rc) {
     // A layout runs only after NeedLayout invalidated the whole window, so the rectangles the controls leave
     // while it places them are in the repaint already.
-    if (window_ && !layingOut_) ::InvalidateRect(window_, &rc, FALSE);
+    if (!window_ || layingOut_) return;
+    // Each InvalidateRect is a round trip to the window system: the first one of a batch brings the
+    // paint, the later ones are gathered and handed over once, when that paint begins.
+    if (!invalidPending_) {
+        ::InvalidateRect(window_, &rc, FALSE);
+        invalidPending_ = true;
+        pendingInvalid_ = rc;
+    } else {
+        UnionRect(&pendingInvalid_, &pendingInvalid_, &rc);
+    }
 }
 
 void CPaintManagerUI::DropName(CControlUI* control) {
@@ -330,6 +340,10 @@ void CPaintManagerUI::RenderTo(HDC dc, const RECT& client) {
 
 void CPaintManagerUI::OnPaint() {
     HWND window = window_;
+    if (invalidPending_) {
+        ::InvalidateRect(window, &pendingInvalid_, FALSE);
+        invalidPending_ = false;
+    }
     PAINTSTRUCT ps;
     HDC screen = BeginPaint(window, &ps);
     if (!screen) return;

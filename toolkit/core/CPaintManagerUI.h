@@ -135,6 +135,9 @@ private:
     void StopAllTimers();
 
     HWND window_ = nullptr;
+    // Invalidations since the last paint began, beyond the first (which is with the window already).
+    bool invalidPending_ = false;
+    RECT pendingInvalid_{};
     UiString windowName_;
     CControlUI* root_ = nullptr;
     CControlUI* focus_ = nullptr;

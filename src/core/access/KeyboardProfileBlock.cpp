@@ -1,6 +1,7 @@
 #include "core/access/KeyboardProfileBlock.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/keys/KeyCodes.h"
 
@@ -10,6 +11,32 @@ UiString KeyRecordName(std::size_t key) {
 }
 
 UiString FnRecordName(std::size_t fnKey) { return L"FN_" + std::to_wstring(fnKey + 1); }
+
+namespace {
+
+// The function-layer names once, for the decoder's lookups.
+const UiString& FnKeyName(std::size_t fnKey) {
+    static const auto kNames = [] {
+        std::array<UiString, kBlockFnKeys> names;
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = FnRecordName(i);
+        return names;
+    }();
+    return kNames[fnKey];
+}
+
+}  // namespace
+
+std::optional<std::size_t> KeyPositionOf(const UiString& name) {
+    auto hex = [](wchar_t c) -> int {
+        if (c >= L'0' && c <= L'9') return c - L'0';
+        if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+        return -1;
+    };
+    if (name.size() != 5 || name.compare(0, 3, L"KB_") != 0) return std::nullopt;
+    const int high = hex(name[3]), low = hex(name[4]);
+    if (high < 0 || low < 0) return std::nullopt;
+    return static_cast<std::size_t>(high * 16 + low);
+}
 
 KeyboardComboBytes ComboBytesFromList(std::span<const std::uint16_t> combos) {
     KeyboardComboBytes bytes{};
@@ -30,17 +57,27 @@ namespace {
 
 // Visits the records of a table that sit at positions 0 .. min(table size, region) - 1.
 template <class Table, class Visit>
-void ForEachRegionKey(Table& table, std::size_t region, UiString (*recordName)(std::size_t), Visit visit) {
-    for (std::size_t i = 0; i < std::min(table.size(), region); ++i) {
-        const auto found = table.find(recordName(i));
+void ForEachFnKey(Table& table, Visit visit) {
+    for (std::size_t i = 0; i < std::min(table.size(), kBlockFnKeys); ++i) {
+        const auto found = table.find(FnKeyName(i));
         if (found != table.end()) visit(i, found->second);
     }
 }
 
+// Visits the records "KB_00" .. at positions 0 .. min(table size, region) - 1 in one pass over the
+// table, reading each position from its name.
+template <class Table, class Visit>
+void ForEachKeyRecord(Table& table, Visit visit) {
+    const std::size_t positions = std::min(table.size(), kBlockKeys);
+    for (auto& [name, record] : table)
+        if (const auto k = KeyPositionOf(name); k && *k < positions) visit(*k, record);
+}
+
 void NameFromCode(KeyRecord& record, DeviceKeyCode code, KeyLayout layout, const KeyboardProfileBlock& block,
                   const KeyboardMacroSlotReader& readSlot) {
-    if (UiString name = DeviceKeyName(code, layout); !name.empty()) {
-        record.currentName = std::move(name);
+    if (const wchar_t* label = DeviceKeyLabel(code, layout); label && *label) {
+        // A key that kept its name is left alone: most keys of a read do.
+        if (record.currentName != label) record.currentName = label;
     } else if (UiString combo = ComboKeyText(code, block); !combo.empty()) {
         record.currentName = std::move(combo);
         record.kind = KeyKind::Combination;
@@ -59,10 +96,10 @@ KeyboardProfileBlock EncodeKeyboardProfile(const KeyTable& keys, const KeyTable&
                                            const KeyboardComboBytes& combos) {
     KeyboardProfileBlock block{};
     std::copy(combos.begin(), combos.end(), block.begin() + kBlockComboOffset);
-    ForEachRegionKey(keys, kBlockKeys, KeyRecordName, [&](std::size_t k, const KeyRecord& record) {
+    ForEachKeyRecord(keys, [&](std::size_t k, const KeyRecord& record) {
         block[k] = static_cast<std::uint8_t>(record.currentValue & 0xFF);
     });
-    ForEachRegionKey(fnKeys, kBlockFnKeys, FnRecordName, [&](std::size_t i, const KeyRecord& record) {
+    ForEachFnKey(fnKeys, [&](std::size_t i, const KeyRecord& record) {
         block[kBlockFnOffset + i] = static_cast<std::uint8_t>(record.currentValue & 0xFF);
     });
     return block;
@@ -72,11 +109,11 @@ void DecodeKeyboardProfile(KeyTable& keys, KeyTable& fnKeys, const KeyboardProfi
                            const KeyboardMacroSlotReader& readSlot) {
     // One layout for the whole block: looking it up costs a language-table search.
     const KeyLayout layout = CurrentKeyLayout();
-    ForEachRegionKey(keys, kBlockKeys, KeyRecordName, [&](std::size_t k, KeyRecord& record) {
+    ForEachKeyRecord(keys, [&](std::size_t k, KeyRecord& record) {
         NameFromCode(record, block[k], layout, block, readSlot);
         record.currentValue = block[k];
     });
-    ForEachRegionKey(fnKeys, kBlockFnKeys, FnRecordName, [&](std::size_t i, KeyRecord& record) {
+    ForEachFnKey(fnKeys, [&](std::size_t i, KeyRecord& record) {
         const std::uint8_t code = block[kBlockFnOffset + i];
         if (code == record.defaultCode) return;
         NameFromCode(record, code, layout, block, readSlot);

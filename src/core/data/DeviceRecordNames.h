@@ -7,6 +7,7 @@ inline KeyTable& KeyMap2 = DeviceSettings_832.keyMap2;
 inline KeyTable& FnKeyMap1 = DeviceSettings_832.fnKeyMap1;
 inline KeyTable& FnKeyMap2 = DeviceSettings_832.fnKeyMap2;
 inline std::vector<std::uint16_t>& ComboKeyList_832 = DeviceSettings_832.comboKeyList;
+inline std::vector<UiString>& ComboKeyTexts_832 = DeviceSettings_832.comboKeyTexts;
 inline MacroList& DeviceMacroList_832 = DeviceSettings_832.deviceMacroList;
 inline std::array<KeyboardLedData, 2>& KeyboardLedData_832 = DeviceSettings_832.ledData;
 inline int& CurrentProfile_832 = DeviceSettings_832.currentProfile;

@@ -12,6 +12,7 @@ struct DeviceSettings832 {
     KeyTable keyMap1, keyMap2;      // profile 0, 1: "KB_%02X" -> key
     KeyTable fnKeyMap1, fnKeyMap2;  // "FN_1".."FN_12"
     std::vector<std::uint16_t> comboKeyList;  // slot i = code 224 + i, at most 16
+    std::vector<UiString> comboKeyTexts;      // the display text of each comboKeyList element
     MacroList deviceMacroList;                // slot i = list index i, at most 6
     std::array<KeyboardLedData, 2> ledData{};
     int currentProfile = 0;

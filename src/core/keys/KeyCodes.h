@@ -48,6 +48,8 @@ DeviceKeyCode VirtualKeyToDeviceKey(unsigned virtualKey, KeyLayout layout);
 // Fixed key label, empty when the code has none.
 UiString DeviceKeyName(DeviceKeyCode code);
 UiString DeviceKeyName(DeviceKeyCode code, KeyLayout layout);
+// The same label without a copy; none when the code has none.
+const wchar_t* DeviceKeyLabel(DeviceKeyCode code, KeyLayout layout);
 
 // Raw input reports Shift, Ctrl and Alt by their generic virtual keys; this gives the left or
 // right key from the scan code and the E0 flag (RI_KEY_E0), any other key unchanged.

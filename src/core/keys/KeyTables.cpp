@@ -139,10 +139,14 @@ DeviceKeyCode VirtualKeyToDeviceKey(unsigned virtualKey, KeyLayout layout) {
     return (layout == KeyLayout::Azerty ? kAzertyCodes : kBaseCodes)[virtualKey];
 }
 
-UiString DeviceKeyName(DeviceKeyCode code, KeyLayout layout) {
+const wchar_t* DeviceKeyLabel(DeviceKeyCode code, KeyLayout layout) {
     static const LabelTable kBaseLabelTable = MakeLabelTable(KeyLayout::Base);
     static const LabelTable kAzertyLabelTable = MakeLabelTable(KeyLayout::Azerty);
-    const wchar_t* label = (layout == KeyLayout::Azerty ? kAzertyLabelTable : kBaseLabelTable)[code];
+    return (layout == KeyLayout::Azerty ? kAzertyLabelTable : kBaseLabelTable)[code];
+}
+
+UiString DeviceKeyName(DeviceKeyCode code, KeyLayout layout) {
+    const wchar_t* label = DeviceKeyLabel(code, layout);
     return label ? UiString(label) : UiString();
 }
 

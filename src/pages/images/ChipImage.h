@@ -1,6 +1,6 @@
 #pragma once
-// What the configuration-image operations need to know about one mouse chip: the image size, its
-// three default images and the library calls that read and write the whole image.
+// What the configuration-image operations need to know about one chip: the image size, its
+// default images and the library calls that read and write the whole image.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,8 @@
 struct ChipImage {
     const wchar_t* chipName;  // "4217", for traces
     std::size_t imageSize;    // 2048; the 58K in driver mode 40960
-    // Default images of profiles 1 to 3, each beginning with the separator: "\KLTM4217BData_Cfg1.bin".
+    // Default images of profiles 1 to 3, each beginning with the separator: "\KLTM4217BData_Cfg1.bin";
+    // none for a profile without one (the keyboard has one image).
     std::array<const wchar_t*, 3> defaultImages;
 
     // Device open before the image is read; none where the read runs on the open connection.
@@ -25,4 +26,4 @@ struct ChipImage {
     void (*takeWrittenImage)(std::span<const std::uint8_t> image);
 };
 
-extern const ChipImage kChipImage58K, kChipImage58KDriver, kChipImage4217, kChipImage4219, kChipImage4230;
+extern const ChipImage kChipImage58K, kChipImage58KDriver, kChipImage4217, kChipImage4219, kChipImage4230, kChipImage832;

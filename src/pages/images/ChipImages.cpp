@@ -1,4 +1,4 @@
-// The image calls of the five mouse chips.
+// The image calls of the five mouse chips and the keyboard.
 #include <windows.h>
 
 #include <algorithm>
@@ -117,6 +117,24 @@ const ChipImage kChipImage4230{
     .openForWrite = nullptr,
     .write = [](std::span<const std::uint8_t> image, int mode) {
         return Dll().Chip4230().EEPROM_Write_Configuration(Bytes(image), mode);
+    },
+    .takeWrittenImage = nullptr,
+};
+
+// The keyboard page opens the keyboard itself (its failure has a message of its own); a written
+// image takes effect once the keyboard reloads it.
+const ChipImage kChipImage832{
+    .chipName = L"832",
+    .imageSize = 2048,
+    .defaultImages = {L"\\DefaultData_1.bin", nullptr, nullptr},
+    .openForSave = nullptr,
+    .save = [](std::span<std::uint8_t> image) { return Dll().Keyboard832().Device_ReadEEPromData(Bytes(image)); },
+    .stampSavedImage = nullptr,
+    .openForWrite = nullptr,
+    .write = [](std::span<const std::uint8_t> image, int) {
+        const int written = Dll().Keyboard832().Device_WriteEEpromData(Bytes(image));
+        const int reloaded = Dll().Keyboard832().Device_ReloadDevice();
+        return written != 0 ? written : reloaded;
     },
     .takeWrittenImage = nullptr,
 };

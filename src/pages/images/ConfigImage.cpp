@@ -79,10 +79,12 @@ bool ImportConfigFromFile(const ChipImage& chip, const UiString& path, int mode)
 
 UiString DefaultImagePath(const ChipImage& chip, int profile) {
     if (profile < 0 || profile >= static_cast<int>(chip.defaultImages.size())) return UiString();
+    const wchar_t* name = chip.defaultImages[static_cast<std::size_t>(profile)];
+    if (!name) return UiString();
     UiString folder = CPaintManagerUI::InstancePath();
     // The names begin with the separator; the program folder ends with one.
     if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-    return folder + chip.defaultImages[static_cast<std::size_t>(profile)];
+    return folder + name;
 }
 
 bool ResetProfileFromDefaultFile(const ChipImage& chip, int profile, UiString& configFilePath) {
