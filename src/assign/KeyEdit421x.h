@@ -10,7 +10,7 @@
 // The editor edits a copy of the button entry and stores it back into its table on OK and Reset,
 // only while the table still holds a button of that index (a re-plug reloads the tables).
 #include "assign/ButtonApply421x.h"
-#include "core/input/RawKeyboardCapture.h"
+#include "core/input/RawInputDispatcher.h"
 #include "toolkit/UiToolkit.h"
 
 class KeyEdit421x : public WindowImplBase, private RawInputReceiver {
@@ -70,9 +70,5 @@ private:
     const int table_;
     int capturedKey_ = 0;
     DWORD itemTextColour_ = 0, selectedItemTextColour_ = 0, hotItemTextColour_ = 0;
-<<<<<<< HEAD
     RawKeyboardListening capture_{*this};
-=======
-    RawKeyboardCapture capture_{*this};
->>>>>>> keyboard
 };

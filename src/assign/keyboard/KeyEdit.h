@@ -9,7 +9,7 @@
 //   if (editor.RunModal()) { show the record; }          // or RunModalForFnKey() on an FN record
 #include "assign/keyboard/KeyCapture832.h"
 #include "core/data/MacroEntry.h"
-#include "core/input/RawKeyboardCapture.h"
+#include "core/input/RawInputDispatcher.h"
 #include "toolkit/UiToolkit.h"
 
 class KeyEdit final : public WindowImplBase, private RawInputReceiver {
@@ -66,5 +66,5 @@ private:
     // Message and key of the previous raw key event, to pass over auto-repeat.
     UINT lastMessage_ = 0;
     unsigned lastVirtualKey_ = 0;
-    RawKeyboardCapture keyboard_{*this};
+    RawKeyboardListening keyboard_{*this};
 };
