@@ -85,31 +85,28 @@ void MacroManger::ReceiveNotification(UiNotification& n) {
     const UiString name = n.sender ? n.sender->FetchName() : UiString();
     UiTrace(name + L"-" + n.type + L";");
     const UiString& type = n.type;
+    // The commands of the two lists' menus; none of them runs while a recording does.
+    static constexpr struct {
+        const wchar_t* type;
+        void (MacroManger::*run)();
+    } kMenuCommands[] = {{L"menu_Name_New", &MacroManger::NewMacro},         {L"menu_Name_ChangeName", &MacroManger::RenameMacro},
+                         {L"menu_Name_Delete", &MacroManger::DeleteMacro},   {L"menu_Name_Export", &MacroManger::ExportMacros},
+                         {L"menu_Name_Import", &MacroManger::ImportMacros},  {L"menu_Content_Edit", &MacroManger::EditPickedStep},
+                         {L"menu_Content_Delete", &MacroManger::DeleteStep}, {L"inset_content_data", &MacroManger::InsertMacroContent}};
+    for (const auto& command : kMenuCommands) {
+        if (!UiEqualsNoCase(type, command.type)) continue;
+        if (recording == 0) (this->*command.run)();
+        return;
+    }
     if (UiEqualsNoCase(type, L"click")) {
         OnClick(name);
     } else if (UiEqualsNoCase(type, L"menu")) {
         if (recording == 0) OpenMenu(n);
-    } else if (UiEqualsNoCase(type, L"menu_Name_New")) {
-        if (recording == 0) NewMacro();
-    } else if (UiEqualsNoCase(type, L"menu_Name_ChangeName")) {
-        if (recording == 0) RenameMacro();
-    } else if (UiEqualsNoCase(type, L"menu_Name_Delete")) {
-        if (recording == 0) DeleteMacro();
-    } else if (UiEqualsNoCase(type, L"menu_Name_Export")) {
-        ExportMacros();
-    } else if (UiEqualsNoCase(type, L"menu_Name_Import")) {
-        if (recording == 0) ImportMacros();
-    } else if (UiEqualsNoCase(type, L"menu_Content_Edit")) {
-        if (recording == 0) EditPickedStep();
-    } else if (UiEqualsNoCase(type, L"menu_Content_Delete")) {
-        if (recording == 0) DeleteStep();
     } else if (UiEqualsNoCase(type, L"itemselect") && UiEqualsNoCase(name, L"listex")) {
         if (const MacroEntryPtr entry = PickedEntry()) DecodeKeyboardMacro(*entry);
     } else if (UiEqualsNoCase(type, L"itemselect") && UiEqualsNoCase(name, L"macro_insert_combo")) {
         // Inserted after the combo has finished its own selection handling.
         Manager().RaiseNotify(n.sender, L"inset_content_data", 0, 0, true);
-    } else if (UiEqualsNoCase(type, L"inset_content_data")) {
-        if (recording == 0) InsertMacroContent();
     } else if ((UiEqualsNoCase(type, L"mouseenter") || UiEqualsNoCase(type, L"mouseleave")) &&
                UiEqualsNoCase(name, L"recordButton")) {
         pointerOnRecordButton = UiEqualsNoCase(type, L"mouseenter");

@@ -16,10 +16,9 @@
 #include "core/data/MacroEntry.h"
 #include "macro/dialogs/MacroEditMode.h"
 #include "macro/format/MacroFormatTypes.h"
+#include "macro/insert/InsertedSteps.h"
 #include "macro/list/MacroListUI.h"
 #include "toolkit/UiToolkit.h"
-
-class MacroEditDialog;
 
 class MacroManger final : public WindowImplBase {
 public:
@@ -71,6 +70,8 @@ private:
     void DeleteStep();
     void InsertMacroContent();
     bool Confirmed();
+    // The questions of inserts and edits, in the keyboard's format.
+    StepInserter Inserter();
     std::unique_ptr<MacroEditDialog> Dialog(MacroEditMode mode);
 
     // The picked macro's bytes from the steps shown, then the file.

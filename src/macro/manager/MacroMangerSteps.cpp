@@ -6,7 +6,6 @@
 
 #include "core/shell/ControlLookup.h"
 #include "macro/dialogs/MacroEdit.h"
-#include "macro/dialogs/MacroEditRules.h"
 #include "macro/format/DeviceMacroFormat_832.h"
 #include "macro/insert/InsertedSteps.h"
 
@@ -50,31 +49,31 @@ void MacroManger::EditPickedStep() {
     if (changed) CommitSteps();
 }
 
+StepInserter MacroManger::Inserter() {
+    // Delays are typed in milliseconds; the keyboard's dialog gives every key its device key code.
+    return {MacroFormat_832, [this](MacroEditMode mode) { return Dialog(mode); }, 1, false};
+}
+
 bool MacroManger::EditDelayStep(MacroStepNode& node) {
-    UiString first, second;
-    int value = 0;
-    if (!Dialog(MacroEditMode::Delay)->EditStep(first, value, second)) return false;
-    const MacroStep step = MacroFormat_832.DelayStep(LeadingNumber(first));
-    UpdateStepRow(&node, step.caption, step.value);
+    std::vector<MacroStep> steps;
+    if (!AskInsertedSteps(Inserter(), kInsertDelay, steps)) return false;
+    UpdateStepRow(&node, steps[0].caption, steps[0].value);
     return true;
 }
 
 bool MacroManger::EditKeyStep(MacroStepNode& node) {
-    UiString first, second;
-    int code = 0;
-    if (!Dialog(MacroEditMode::Key)->EditStep(first, code, second)) return false;
-    const MacroStep step = MacroFormat_832.KeyStep(node.eventType == Event::KeyDown, static_cast<std::uint8_t>(code));
-    UpdateStepRow(&node, step.caption, step.value);
+    std::vector<MacroStep> steps;
+    const bool press = node.eventType == Event::KeyDown;
+    if (!AskInsertedSteps(Inserter(), press ? kInsertKeyPress : kInsertKeyRelease, steps)) return false;
+    UpdateStepRow(&node, steps[0].caption, steps[0].value);
     return true;
 }
 
 bool MacroManger::EditMoveStep(int picked) {
     // A move is one event of the keyboard: its X and Y rows are edited together.
     const auto [xRow, yRow] = MoveRowsAt(*stepList_->root, picked);
-    UiString first, second;
-    int value = 0;
-    if (!Dialog(MacroEditMode::MoveXY)->EditStep(first, value, second)) return false;
-    const std::vector<MacroStep> steps = MacroFormat_832.MoveSteps(LeadingNumber(first), LeadingNumber(second));
+    std::vector<MacroStep> steps;
+    if (!AskInsertedSteps(Inserter(), kInsertMouseMove, steps) || steps.size() < 2) return false;
     for (int row = xRow; row <= yRow; ++row) {
         const MacroStep& step = steps[static_cast<std::size_t>(row - xRow)];
         UpdateStepRow(StepNodeOf(stepList_->ItemAt(row)), step.caption, step.value);
@@ -96,11 +95,10 @@ void MacroManger::DeleteStep() {
 void MacroManger::InsertMacroContent() {
     auto* combo = LookupAs<CComboUI>(Manager(), L"macro_insert_combo", L"ComboUI");
     if (!combo || !macroList_ || !stepList_ || !PickedEntry()) return;
-    const StepInserter inserter{MacroFormat_832, [this](MacroEditMode mode) { return Dialog(mode); }, 1, false};
     std::vector<MacroStep> steps;
     CControlUI* container = Find(L"macro_edit_container");
     if (container) container->PutVisible(false);
-    const bool answered = AskInsertedSteps(inserter, combo->PickedIndex(), steps);
+    const bool answered = AskInsertedSteps(Inserter(), combo->PickedIndex(), steps);
     if (container) container->PutVisible(true);
     ResetInsertCombo(*combo);
     if (!answered || steps.empty()) return;

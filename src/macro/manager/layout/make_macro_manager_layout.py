@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'pages', 'layout'))
 import make_macro_page_layout as page  # noqa: E402
 
-WIDTH, HEIGHT = 1000, 620
+WIDTH, HEIGHT = 1040, 620
 option, option_with_edit = page.option, page.option_with_edit
 
 
@@ -59,7 +59,7 @@ def layout():
             '        </HorizontalLayout>',
             '      </VerticalLayout>',
             # Recording and the options.
-            '      <VerticalLayout width="320" childpadding="6">']
+            '      <VerticalLayout width="370" childpadding="6">']
     out += ['  ' + line for line in page.heading('Record')]
     out += ['        <HorizontalLayout height="44" childpadding="12">',
             '          <Button name="recordButton" text="*042" width="150" height="36" padding="0,4,0,4" '
@@ -72,7 +72,7 @@ def layout():
             '          <Label text="Delays between steps" height="26" textcolor="%s"/>' % page.DIM,
             '  ' + option('delay_record', 'delay', 'As recorded', True)]
     out += ['  ' + line for line in option_with_edit('delay_setting', 'delay', 'Fixed', 'delay_edit', '10',
-                                                      'ms, 0 to 65535')]
+                                                      'ms, up to 65535')]
     out += ['  ' + option('delay_no', 'delay', 'None'),
             '        </VerticalLayout>',
             '        <Control height="1" bkcolor="#FF2A3443"/>',
