@@ -3,6 +3,7 @@
 #include "macro/manager/MacroManger.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <string>
 
 #include "core/data/MacroChips.h"
@@ -51,7 +52,7 @@ MacroEntryPtr MacroManger::PickedEntry() const {
 bool MacroManger::TakeName(UiString& name) {
     // The record keeps 16 code units of a name: the list shows what the file will hold.
     name.resize(std::min(name.size(), kKeyboardMacroLayout.nameSize / 2));
-    return std::any_of(name.begin(), name.end(), [](wchar_t c) { return !iswspace(c); });
+    return std::any_of(name.begin(), name.end(), [](wchar_t c) { return !std::iswspace(c); });
 }
 
 void MacroManger::NewMacro() {

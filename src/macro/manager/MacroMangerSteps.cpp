@@ -13,7 +13,7 @@ namespace {
 
 namespace Event = KeyboardMacroEvent;
 
-// The rows of the move that row `index` belongs to, paired as the encoder pairs them (X, then the
+// The rows of the move that move row `index` belongs to, paired as the encoder pairs them (X, then the
 // Y that follows it); a lone move row is its own pair.
 std::pair<int, int> MoveRowsAt(const MacroStepNode& root, int index) {
     const int count = static_cast<int>(root.children.size());
