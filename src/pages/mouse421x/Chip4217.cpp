@@ -3,6 +3,7 @@
 #include "core/access/ButtonCodeText.h"
 #include "core/device/DLLFunctionManager.h"
 #include "core/shell/MainFrame.h"
+#include "macro/pages/MacroFilePages.h"
 #include "pages/ledstrip/LedCommands_4217.h"
 #include "pages/mouse421x/Chip421x.h"
 #include "pages/mouse421x/Features4217.h"

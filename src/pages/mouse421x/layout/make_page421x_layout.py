@@ -12,6 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page421x_groups  # noqa: E402
 
 PROFILES = {'4217': 3, '4219': 3, '4230': 2}
+# Which macro sub-page each chip's layout holds: 'File' (the store file) or 'Folder' (the library).
+MACRO_PAGE = {'4217': 'File', '4219': 'File', '4230': 'File'}
 # The container whose user data gives the button count.
 BUTTON_PAGE = {'4230': 'profile1_page_%s'}
 
@@ -129,8 +131,8 @@ def layout(s, profiles):
             '          </HorizontalLayout>',
             '        </VerticalLayout>',
             '        </HorizontalLayout>',
-            '        <VerticalLayout %s inset="20,14,20,14"><MacroSettingFilePage_%s name="macro_page_%s"/></VerticalLayout>'
-            % (CARD, s, s)]
+            '        <VerticalLayout %s inset="20,14,20,14"><MacroSetting%sPage_%s name="macro_page_%s"/></VerticalLayout>'
+            % (CARD, MACRO_PAGE[s], s, s)]
     out += page421x_groups.tabs(s, {'card': CARD, 'radio': RADIO, 'slider': SLIDER})
     out += ['      </TabLayout>', '    </VerticalLayout>', '  </VerticalLayout>', '</Window>', '']
     return '\n'.join(out)
