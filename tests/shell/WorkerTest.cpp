@@ -189,6 +189,8 @@ TEST_F(Workers, ReadMessagesPostedFromOutsideRaiseTheirNotices) {
 
 TEST_F(Workers, AClosedWindowStopsTheReadWorkerAtItsNextStep) {
     // At 150 ms a call the start-up read takes over half a minute; the 4217 load alone over ten seconds.
+    // The pages read before the 4217 find their devices unplugged, so the worker reaches it at once.
+    for (const wchar_t* chip : {L"832", L"58k", L"58k_Driver"}) SimSetPresent(chip, 0);
     SimSetLatency(150);
     RunningFrame running;
     ASSERT_TRUE(running.Window());

@@ -26,6 +26,12 @@ UiString InDataDirectory(const UiString& subfolder, const UiString& name) {
 
 }  // namespace
 
+bool HoldsWholeRecords(const UiString& path, const MacroRecordLayout& layout) {
+    std::vector<std::uint8_t> buffer(kMacroFileCapacity);
+    std::size_t size = 0;
+    return ReadWholeFile(path, buffer, size) && size > 0 && size % layout.RecordSize() == 0;
+}
+
 bool ReadMacroRecordFile(const UiString& path, const MacroRecordLayout& layout, MacroTrim trim, MacroList& list) {
     std::vector<std::uint8_t> bytes;
     std::size_t size = 0;

@@ -9,6 +9,8 @@
 // Capacity every macro file is read with; the records past it are ignored.
 inline constexpr std::size_t kMacroFileCapacity = 204800;
 
+// The file holds one or more whole records of the layout (a file to import whole).
+bool HoldsWholeRecords(const UiString& path, const MacroRecordLayout& layout);
 // Appends the file's named records to `list`; false (list unchanged) when it cannot be read.
 bool ReadMacroRecordFile(const UiString& path, const MacroRecordLayout& layout, MacroTrim trim, MacroList& list);
 

@@ -13,13 +13,6 @@ namespace {
 
 constexpr wchar_t kHexFilter[] = L"Hex File\0*.hex\0";
 
-// Only a file of whole records is a store file of the chip: anything else imports nothing.
-bool HoldsWholeRecords(const UiString& path, const MacroRecordLayout& layout) {
-    std::vector<std::uint8_t> buffer(kMacroFileCapacity);
-    std::size_t size = 0;
-    return ReadWholeFile(path, buffer, size) && size > 0 && size % layout.RecordSize() == 0;
-}
-
 }  // namespace
 
 MacroList& MacroFilePage::Library() const { return MacroStoreOf(chip_.chip).library; }

@@ -8,15 +8,12 @@
 #include "macro/dialogs/MacroEditRules.h"
 #include "macro/format/DeviceMacroFormat_421x.h"
 #include "macro/format/MouseMacroFormat.h"
+#include "macro/insert/InsertedSteps.h"
 #include "macro/list/MacroControls.h"
 #include "macro/list/ShowMacroSteps.h"
 #include "macro/menu/CMenuWndEx.h"
 
 namespace {
-
-// The combo's items by position.
-enum InsertItem { kKeyPress, kKeyRelease, kDelay, kLeftClick, kRightClick, kMiddleClick, kMouseMove };
-constexpr int kClickDelayMs = 50;
 
 bool IsButtonEditCode(std::int32_t type) {
     using namespace MacroEventType;
@@ -281,68 +278,22 @@ void MacroPageCore::DeletePickedStep() {
 void MacroPageCore::InsertMacroContent() {
     auto* combo = LookupAs<CComboUI>(*FetchManager(), Name(L"macro_insert_combo_").c_str(), L"ComboUI");
     if (!combo || !contentList || !ShownMacro()) return;
-    const int item = combo->PickedIndex();
+    const StepInserter inserter{chip_.format, [this](MacroEditMode mode) { return Dialog(mode); },
+                                chip_.dialogDelayUnitMs, true};
     std::vector<MacroStep> steps;
     CControlUI* container = Find(L"macro_edit_container_");
     if (container) container->PutVisible(false);
-    const bool answered = AskInsertedSteps(item, steps);
+    const bool answered = AskInsertedSteps(inserter, combo->PickedIndex(), steps);
     if (container) container->PutVisible(true);
-    // The combo keeps showing the item with none picked, so the same item can be chosen again.
-    const UiString shown = combo->FetchText();
-    combo->PickItemSilently(-1);
-    combo->PutText(shown);
+    ResetInsertCombo(*combo);
     if (!answered || steps.empty()) return;
     // The real encoded size of what is added, so that the macro never outgrows its data field.
     if (!chip_.format.Fits(*contentList->root, Settings(), steps)) {
         UiTrace(L"macro page " + UiString(chip_.suffix) + L": the steps do not fit the macro");
         return;
     }
-    PlaceSteps(steps);
+    PlaceSteps(*contentList, steps);
     CommitSteps();
-}
-
-bool MacroPageCore::AskInsertedSteps(int item, std::vector<MacroStep>& steps) const {
-    const DeviceMacroFormat& format = chip_.format;
-    UiString first, second;
-    int value = 0;
-    switch (item) {
-        case kKeyPress:
-        case kKeyRelease: {
-            if (!Dialog(MacroEditMode::Key)->EditStep(first, value, second)) return false;
-            const bool press = item == kKeyPress;
-            const auto byte = static_cast<std::uint8_t>(value);
-            steps.push_back(CapturedModifier(second) ? ModifierStep(press, byte) : format.KeyStep(press, byte));
-            return true;
-        }
-        case kDelay:
-            if (!Dialog(MacroEditMode::Delay)->EditStep(first, value, second)) return false;
-            steps.push_back(format.DelayStep(std::int64_t{LeadingNumber(first)} * chip_.dialogDelayUnitMs));
-            return true;
-        case kLeftClick:
-        case kRightClick:
-        case kMiddleClick: {
-            const auto button = static_cast<MacroMouseButton>(item - kLeftClick);
-            steps = {format.ButtonStep(true, button), format.DelayStep(kClickDelayMs), format.ButtonStep(false, button)};
-            return true;
-        }
-        case kMouseMove:
-            if (!Dialog(MacroEditMode::MoveXY)->EditStep(first, value, second)) return false;
-            steps = format.MoveSteps(LeadingNumber(first), LeadingNumber(second));
-            return true;
-        default:
-            return false;
-    }
-}
-
-void MacroPageCore::PlaceSteps(const std::vector<MacroStep>& steps) {
-    int at = contentList->PickedIndex();
-    for (const MacroStep& step : steps) {
-        MacroStepNode* node = at < 0 ? contentList->AddStepRow(step.caption)
-                                     : contentList->InsertStepRow(step.caption, ++at);
-        if (!node) return;
-        node->eventType = step.eventType;
-        node->value = step.value;
-    }
 }
 
 // ---- Options ----

@@ -87,8 +87,6 @@ private:
     void DeletePickedStep();
     // Insert combo.
     void InsertMacroContent();
-    bool AskInsertedSteps(int item, std::vector<MacroStep>& steps) const;
-    void PlaceSteps(const std::vector<MacroStep>& steps);
     // Options.
     void ChooseRepeatMode(const MacroPageOption& option);
     void ChooseStopMode(const MacroPageOption& option);

@@ -8,6 +8,7 @@
 #include "core/data/MacroDataStore.h"
 #include "core/shell/MainFrame.h"
 #include "core/shell/WarrningMessage.h"
+#include "macro/manager/MacroManger.h"
 #include "pages/keyboard/KeyButtonImages.h"
 
 namespace {
@@ -97,7 +98,8 @@ void CDialogKeySetting::EditFnKey() {
 }
 
 void CDialogKeySetting::OpenMacroManager() {
-    // The keyboard macro manager opens here once it exists; until then the button does nothing.
+    // One manager at a time: a further click brings the open one forward.
+    MacroManger::Show(owner_);
 }
 
 void CDialogKeySetting::ShowMessage(const wchar_t* textId) {
