@@ -81,6 +81,18 @@ TEST_F(LibraryControls, InsertedAndEditedStepsRewriteTheMacrosFolderFile) {
     EXPECT_EQ(DirectoryTree(LibraryFolder()).count(L"Steps.hex"), 0u);
 }
 
+TEST_F(LibraryControls, APickWhileRecordingLeavesTheRecordingShown) {
+    OpenLibrary(MacroPages::k4217);
+    ASSERT_TRUE(ToggleFolder(0));
+    ASSERT_TRUE(Pick(1));
+    ASSERT_FALSE(StepRows().empty());
+    ASSERT_TRUE(Click(L"recordButton_@"));
+    ASSERT_TRUE(WaitPage([&] { return StepRows().empty(); })) << "a recording starts with no steps";
+    ASSERT_TRUE(Pick(2));
+    EXPECT_TRUE(StepRows().empty()) << "the other macro's steps replaced the recording";
+    ASSERT_TRUE(Click(L"recordButton_@"));
+}
+
 class LibraryControls58K : public LibraryPageTest, public ::testing::WithParamInterface<PageCase> {};
 
 // The 58K family's bytes by its format: stop flag, length, repeat pair, events, end, checksum (the

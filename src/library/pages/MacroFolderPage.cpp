@@ -27,12 +27,12 @@ bool MacroFolderPage::HandleKindNotification(UiNotification& n) {
         // While a recording runs the steps shown are the recording: neither a pick nor a rebuild
         // may replace them.
         if (UiEqualsNoCase(n.type, L"itemselect")) {
-            if (recording != 0) return true;
+            if (RecordingState() != 0) return true;
             if (const MacroEntryPtr entry = ShownMacro()) ShowMacro(entry.get());
             return true;
         }
         if (UiEqualsNoCase(n.type, L"Update_Macro_Name")) {
-            if (recording == 0) RebuildFolderTree(static_cast<int>(n.wParam));
+            if (RecordingState() == 0) RebuildFolderTree(static_cast<int>(n.wParam));
             return true;
         }
     }
