@@ -1,7 +1,6 @@
 #include "core/access/KeyboardProfileBlock.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/keys/KeyCodes.h"
 
@@ -11,32 +10,6 @@ UiString KeyRecordName(std::size_t key) {
 }
 
 UiString FnRecordName(std::size_t fnKey) { return L"FN_" + std::to_wstring(fnKey + 1); }
-
-namespace {
-
-// The function-layer names once, for the decoder's lookups.
-const UiString& FnKeyName(std::size_t fnKey) {
-    static const auto kNames = [] {
-        std::array<UiString, kBlockFnKeys> names;
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = FnRecordName(i);
-        return names;
-    }();
-    return kNames[fnKey];
-}
-
-}  // namespace
-
-std::optional<std::size_t> KeyPositionOf(const UiString& name) {
-    auto hex = [](wchar_t c) -> int {
-        if (c >= L'0' && c <= L'9') return c - L'0';
-        if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-        return -1;
-    };
-    if (name.size() != 5 || name.compare(0, 3, L"KB_") != 0) return std::nullopt;
-    const int high = hex(name[3]), low = hex(name[4]);
-    if (high < 0 || low < 0) return std::nullopt;
-    return static_cast<std::size_t>(high * 16 + low);
-}
 
 KeyboardComboBytes ComboBytesFromList(std::span<const std::uint16_t> combos) {
     KeyboardComboBytes bytes{};
@@ -55,22 +28,17 @@ KeyboardComboBytes ComboBytesOfBlock(const KeyboardProfileBlock& block) {
 
 namespace {
 
-// Visits the records of a table that sit at positions 0 .. min(table size, region) - 1.
+// Visits the records of a table that sit at positions 0 .. min(table size, region) - 1, in order.
 template <class Table, class Visit>
 void ForEachFnKey(Table& table, Visit visit) {
-    for (std::size_t i = 0; i < std::min(table.size(), kBlockFnKeys); ++i) {
-        const auto found = table.find(FnKeyName(i));
-        if (found != table.end()) visit(i, found->second);
-    }
+    for (std::size_t i = 0; i < std::min(table.size(), kBlockFnKeys); ++i)
+        if (auto* record = table.FnKeyAt(i)) visit(i, *record);
 }
 
-// Visits the records "KB_00" .. at positions 0 .. min(table size, region) - 1 in one pass over the
-// table, reading each position from its name.
 template <class Table, class Visit>
 void ForEachKeyRecord(Table& table, Visit visit) {
-    const std::size_t positions = std::min(table.size(), kBlockKeys);
-    for (auto& [name, record] : table)
-        if (const auto k = KeyPositionOf(name); k && *k < positions) visit(*k, record);
+    for (std::size_t k = 0; k < std::min(table.size(), kBlockKeys); ++k)
+        if (auto* record = table.KeyAt(k)) visit(k, *record);
 }
 
 void NameFromCode(KeyRecord& record, DeviceKeyCode code, KeyLayout layout, const KeyboardProfileBlock& block,
