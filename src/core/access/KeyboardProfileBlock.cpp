@@ -41,19 +41,31 @@ void ForEachKeyRecord(Table& table, Visit visit) {
         if (auto* record = table.KeyAt(k)) visit(k, *record);
 }
 
+// Whether a name reads `text`, compared in place: a name is a few characters, fewer than a
+// library call costs.
+bool Reads(const UiString& name, const wchar_t* text) {
+    for (const wchar_t c : name)
+        if (*text == 0 || *text++ != c) return false;
+    return *text == 0;
+}
+
+// A key that kept its name is left alone: most keys of a read do.
+void KeepName(KeyRecord& record, const wchar_t* name) {
+    if (!Reads(record.currentName, name)) record.currentName = name;
+}
+
 void NameFromCode(KeyRecord& record, DeviceKeyCode code, KeyLayout layout, const KeyboardProfileBlock& block,
                   const KeyboardMacroSlotReader& readSlot) {
     if (const wchar_t* label = DeviceKeyLabel(code, layout); label && *label) {
-        // A key that kept its name is left alone: most keys of a read do.
-        if (record.currentName != label) record.currentName = label;
+        KeepName(record, label);
     } else if (UiString combo = ComboKeyText(code, block); !combo.empty()) {
         record.currentName = std::move(combo);
         record.kind = KeyKind::Combination;
     } else if (UiString macro = KeyboardMacroNameForCode(code, record, readSlot); !macro.empty()) {
         record.currentName = std::move(macro);
         record.kind = KeyKind::Macro;
-    } else if (UiString media = GetMediaKeyName(code); !media.empty()) {
-        record.currentName = std::move(media);
+    } else if (const wchar_t* media = MediaKeyLabel(code)) {
+        KeepName(record, media);
         record.kind = KeyKind::Multimedia;
     }
 }
