@@ -28,7 +28,8 @@ KeyboardComboBytes ComboBytesOfBlock(const KeyboardProfileBlock& block) {
 
 namespace {
 
-// Visits the records of a table that sit at positions 0 .. min(table size, region) - 1, in order.
+// Each visits the records of a table that sit at positions 0 .. min(table size, region) - 1 of its
+// region, in order.
 template <class Table, class Visit>
 void ForEachFnKey(Table& table, Visit visit) {
     for (std::size_t i = 0; i < std::min(table.size(), kBlockFnKeys); ++i)

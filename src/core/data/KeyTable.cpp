@@ -1,5 +1,6 @@
 #include "core/data/KeyTable.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -10,8 +11,7 @@ int HexDigit(wchar_t c) {
     return -1;
 }
 
-}  // namespace
-
+// The position k of a record named "KB_%02X" with k; none for any other name.
 std::optional<std::size_t> KeyPositionOf(const UiString& name) {
     if (name.size() != 5 || name.compare(0, 3, L"KB_") != 0) return std::nullopt;
     const int high = HexDigit(name[3]), low = HexDigit(name[4]);
@@ -19,6 +19,7 @@ std::optional<std::size_t> KeyPositionOf(const UiString& name) {
     return static_cast<std::size_t>(high * 16 + low);
 }
 
+// The index i of a record named "FN_<i + 1>" with i below 12; none for any other name.
 std::optional<std::size_t> FnPositionOf(const UiString& name) {
     // "FN_1" .. "FN_9", "FN_10" .. "FN_12": no leading zero, as the names are written.
     if (name.size() < 4 || name.size() > 5 || name.compare(0, 3, L"FN_") != 0 || name[3] == L'0') return std::nullopt;
@@ -30,6 +31,8 @@ std::optional<std::size_t> FnPositionOf(const UiString& name) {
     if (number > KeyTable::kFnPositions) return std::nullopt;
     return number - 1;
 }
+
+}  // namespace
 
 KeyTable::KeyTable(KeyTable&& other) noexcept : records_(std::move(other.records_)) {
     // The nodes move with the map, so the positions stay good.

@@ -5,14 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <map>
-#include <optional>
 
 #include "core/data/MacroEntry.h"
-
-// The position k of a record named "KB_%02X" with k; none for any other name.
-std::optional<std::size_t> KeyPositionOf(const UiString& name);
-// The index i of a record named "FN_<i + 1>" with i below 12; none for any other name.
-std::optional<std::size_t> FnPositionOf(const UiString& name);
 
 class KeyTable {
     using Records = std::map<UiString, KeyRecord>;
@@ -50,7 +44,8 @@ public:
     bool empty() const { return records_.empty(); }
     void clear();
 
-    // The record named "KB_%02X" with `position`, none when the table has none.
+    // The record named "KB_%02X" with `position`, none when the table has none. Other names
+    // ("KB_5", "FN_13") are kept by name only.
     KeyRecord* KeyAt(std::size_t position) { return position < kKeyPositions ? keys_[position] : nullptr; }
     const KeyRecord* KeyAt(std::size_t position) const {
         return position < kKeyPositions ? keys_[position] : nullptr;
