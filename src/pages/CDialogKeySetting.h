@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/data/MacroEntry.h"
+#include "core/data/KeyTable.h"
 #include "pages/DevicePage.h"
 #include "pages/keyboard/KeyButtonImages.h"
 

@@ -114,6 +114,35 @@ TEST(KeyboardProfileBlock, DecodesNamesAndKindsByCode) {
     EXPECT_EQ(DeviceMacroList_832[0], keys[L"KB_02"].macro);
 }
 
+// The decoder keeps a name only where it reads its label to the last character.
+TEST(KeyboardProfileBlock, DecodeRenamesEveryKeyWhoseNameIsNotItsLabel) {
+    const struct {
+        const char* what;
+        UiString name;
+        std::uint8_t code;
+        const wchar_t* label;
+    } kCases[] = {
+        {"shorter", L"Page", 0x4B, L"Page Up"},
+        {"longer", L"Page Up!", 0x4B, L"Page Up"},
+        {"the label and a zero", UiString(L"Page Up\0", 8), 0x4B, L"Page Up"},
+        {"as long, other text", L"Page Dn", 0x4B, L"Page Up"},
+        {"the label", L"Page Up", 0x4B, L"Page Up"},
+        {"multimedia, shorter", L"Mut", 0xA4, L"Mute"},
+        {"multimedia, longer", L"Mutex", 0xA4, L"Mute"},
+    };
+    KeyTable keys, fnKeys;
+    KeyboardProfileBlock block{};
+    for (std::size_t k = 0; k < std::size(kCases); ++k) {
+        keys[KeyRecordName(k)].currentName = kCases[k].name;
+        block[k] = kCases[k].code;
+    }
+    DecodeKeyboardProfile(keys, fnKeys, block, {});
+    for (std::size_t k = 0; k < std::size(kCases); ++k) {
+        SCOPED_TRACE(kCases[k].what);
+        EXPECT_EQ(kCases[k].label, keys.at(KeyRecordName(k)).currentName);
+    }
+}
+
 using KeyboardAccess = AccessTest;
 
 TEST_F(KeyboardAccess, ChordsReadFromTheKeyboardGoBackUntilTheListIsRebuilt) {

@@ -67,6 +67,46 @@ TEST(KeyboardDefaults, FnTablesAreUnsignedAndReplaceOldRecords) {
     EXPECT_EQ(fn2.at(L"FN_12").defaultCode, 255u);
 }
 
+// The decoder, encoder and key buttons reach records by block position; a name lookup must find
+// the same record, in the table itself and after it was copied, moved or emptied.
+TEST(KeyTable, PositionsReachTheRecordOfTheirName) {
+    KeyTable table;
+    struct Named { const wchar_t* name; std::size_t position; bool fnKey; };
+    const Named kNamed[] = {{L"KB_00", 0, false}, {L"KB_67", 0x67, false}, {L"KB_FF", 255, false},
+                            {L"FN_1", 0, true},    {L"FN_10", 9, true},     {L"FN_12", 11, true}};
+    // Names a map keeps as well, but no block position belongs to.
+    const wchar_t* const kUnplaced[] = {L"KB_5", L"KB_0a", L"kb_05", L"KB_100", L"FN_0", L"FN_01", L"FN_13", L"FN_"};
+    std::uint32_t value = 1;
+    for (const auto& n : kNamed) table[n.name].currentValue = value++;
+    for (const wchar_t* name : kUnplaced) table[name].currentValue = 99;
+    auto at = [](KeyTable& t, const Named& n) { return n.fnKey ? t.FnKeyAt(n.position) : t.KeyAt(n.position); };
+
+    KeyTable copy = table;
+    table.at(L"KB_67").currentValue = 50;
+    KeyTable moved = std::move(table);
+    table[L"KB_67"].currentValue = 60;  // a record of its own in the emptied table
+    for (const auto& n : kNamed) {
+        SCOPED_TRACE(testing::Message() << std::wstring(n.name).c_str());
+        EXPECT_EQ(at(copy, n), &copy.at(n.name));
+        EXPECT_EQ(at(moved, n), &moved.at(n.name));
+    }
+    EXPECT_EQ(2u, copy.KeyAt(0x67)->currentValue);
+    EXPECT_EQ(50u, moved.KeyAt(0x67)->currentValue);
+    EXPECT_EQ(60u, table.KeyAt(0x67)->currentValue);
+    EXPECT_EQ(nullptr, table.KeyAt(0));
+    for (std::size_t k = 0; k < KeyTable::kKeyPositions; ++k) {
+        if (k != 0 && k != 0x67 && k != 255) {
+            EXPECT_EQ(nullptr, moved.KeyAt(k)) << k;
+        }
+    }
+    EXPECT_EQ(nullptr, moved.FnKeyAt(12));
+    EXPECT_EQ(std::size(kNamed) + std::size(kUnplaced), moved.size());
+
+    moved.clear();
+    EXPECT_EQ(nullptr, moved.KeyAt(0));
+    EXPECT_EQ(nullptr, moved.FnKeyAt(0));
+}
+
 // A keyboard whose slots hold names in the program's UTF-16 order, as its library returns them.
 struct FakeSlots {
     std::map<int, UiString> names;

@@ -1,7 +1,6 @@
 #include "core/access/KeyboardProfileBlock.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/keys/KeyCodes.h"
 
@@ -11,32 +10,6 @@ UiString KeyRecordName(std::size_t key) {
 }
 
 UiString FnRecordName(std::size_t fnKey) { return L"FN_" + std::to_wstring(fnKey + 1); }
-
-namespace {
-
-// The function-layer names once, for the decoder's lookups.
-const UiString& FnKeyName(std::size_t fnKey) {
-    static const auto kNames = [] {
-        std::array<UiString, kBlockFnKeys> names;
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = FnRecordName(i);
-        return names;
-    }();
-    return kNames[fnKey];
-}
-
-}  // namespace
-
-std::optional<std::size_t> KeyPositionOf(const UiString& name) {
-    auto hex = [](wchar_t c) -> int {
-        if (c >= L'0' && c <= L'9') return c - L'0';
-        if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-        return -1;
-    };
-    if (name.size() != 5 || name.compare(0, 3, L"KB_") != 0) return std::nullopt;
-    const int high = hex(name[3]), low = hex(name[4]);
-    if (high < 0 || low < 0) return std::nullopt;
-    return static_cast<std::size_t>(high * 16 + low);
-}
 
 KeyboardComboBytes ComboBytesFromList(std::span<const std::uint16_t> combos) {
     KeyboardComboBytes bytes{};
@@ -55,37 +28,45 @@ KeyboardComboBytes ComboBytesOfBlock(const KeyboardProfileBlock& block) {
 
 namespace {
 
-// Visits the records of a table that sit at positions 0 .. min(table size, region) - 1.
+// Each visits the records of a table that sit at positions 0 .. min(table size, region) - 1 of its
+// region, in order.
 template <class Table, class Visit>
 void ForEachFnKey(Table& table, Visit visit) {
-    for (std::size_t i = 0; i < std::min(table.size(), kBlockFnKeys); ++i) {
-        const auto found = table.find(FnKeyName(i));
-        if (found != table.end()) visit(i, found->second);
-    }
+    for (std::size_t i = 0; i < std::min(table.size(), kBlockFnKeys); ++i)
+        if (auto* record = table.FnKeyAt(i)) visit(i, *record);
 }
 
-// Visits the records "KB_00" .. at positions 0 .. min(table size, region) - 1 in one pass over the
-// table, reading each position from its name.
 template <class Table, class Visit>
 void ForEachKeyRecord(Table& table, Visit visit) {
-    const std::size_t positions = std::min(table.size(), kBlockKeys);
-    for (auto& [name, record] : table)
-        if (const auto k = KeyPositionOf(name); k && *k < positions) visit(*k, record);
+    for (std::size_t k = 0; k < std::min(table.size(), kBlockKeys); ++k)
+        if (auto* record = table.KeyAt(k)) visit(k, *record);
+}
+
+// Whether a name reads `text`, compared in place: a name is a few characters, fewer than a
+// library call costs.
+bool Reads(const UiString& name, const wchar_t* text) {
+    for (const wchar_t c : name)
+        if (*text == 0 || *text++ != c) return false;
+    return *text == 0;
+}
+
+// A key that kept its name is left alone: most keys of a read do.
+void KeepName(KeyRecord& record, const wchar_t* name) {
+    if (!Reads(record.currentName, name)) record.currentName = name;
 }
 
 void NameFromCode(KeyRecord& record, DeviceKeyCode code, KeyLayout layout, const KeyboardProfileBlock& block,
                   const KeyboardMacroSlotReader& readSlot) {
     if (const wchar_t* label = DeviceKeyLabel(code, layout); label && *label) {
-        // A key that kept its name is left alone: most keys of a read do.
-        if (record.currentName != label) record.currentName = label;
+        KeepName(record, label);
     } else if (UiString combo = ComboKeyText(code, block); !combo.empty()) {
         record.currentName = std::move(combo);
         record.kind = KeyKind::Combination;
     } else if (UiString macro = KeyboardMacroNameForCode(code, record, readSlot); !macro.empty()) {
         record.currentName = std::move(macro);
         record.kind = KeyKind::Macro;
-    } else if (UiString media = GetMediaKeyName(code); !media.empty()) {
-        record.currentName = std::move(media);
+    } else if (const wchar_t* media = MediaKeyLabel(code)) {
+        KeepName(record, media);
         record.kind = KeyKind::Multimedia;
     }
 }

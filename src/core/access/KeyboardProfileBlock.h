@@ -8,8 +8,8 @@
 #include <span>
 
 #include "core/data/DeviceSettings.h"
+#include "core/data/KeyTable.h"
 #include "core/data/KeyboardMacroSlots.h"
-#include "core/data/MacroEntry.h"
 
 using KeyboardProfileBlock = std::array<std::uint8_t, 216>;
 
@@ -22,8 +22,6 @@ inline constexpr std::size_t kBlockFnKeys = 12;
 // "KB_%02X" and "FN_<n>" names of the records a block position belongs to.
 UiString KeyRecordName(std::size_t key);
 UiString FnRecordName(std::size_t fnKey);
-// The position k of a record named "KB_%02X" with k; none for any other name.
-std::optional<std::size_t> KeyPositionOf(const UiString& name);
 
 // The combination region for a list of combination codes (at most the first 16).
 KeyboardComboBytes ComboBytesFromList(std::span<const std::uint16_t> combos);

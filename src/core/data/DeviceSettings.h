@@ -6,7 +6,7 @@
 #include <map>
 
 #include "core/data/DeviceRecordTypes.h"
-#include "core/data/MacroEntry.h"
+#include "core/data/KeyTable.h"
 
 struct DeviceSettings832 {
     KeyTable keyMap1, keyMap2;      // profile 0, 1: "KB_%02X" -> key

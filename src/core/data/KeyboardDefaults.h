@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/data/MacroEntry.h"
+#include "core/data/KeyTable.h"
 
 inline constexpr wchar_t kKeyboardDefaultsFile[] = L"DefaultData_1.bin";
 using KeyboardImage = std::array<std::uint8_t, 2048>;

@@ -1,5 +1,5 @@
 #pragma once
-// The stored macro and the keyboard key record, and the containers that hold them.
+// The stored macro and the keyboard key record, and the containers that hold macros.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +30,3 @@ struct KeyRecord {
     UiString currentName;
     UiString defaultName;
 };
-
-// "KB_%02X" or "FN_1".."FN_12" -> the key's record.
-using KeyTable = std::map<UiString, KeyRecord>;

@@ -78,3 +78,5 @@ std::uint8_t ClearBit(std::uint8_t byte, unsigned n);
 UiString ComboKeyText(DeviceKeyCode slot, std::span<const std::uint8_t> profileBlock);
 // Name of a multimedia key 0xA0..0xB7, empty for any other code.
 UiString GetMediaKeyName(DeviceKeyCode code);
+// The same name without a copy; none for any other code.
+const wchar_t* MediaKeyLabel(DeviceKeyCode code);

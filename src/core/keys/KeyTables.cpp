@@ -151,6 +151,11 @@ UiString DeviceKeyName(DeviceKeyCode code, KeyLayout layout) {
 }
 
 UiString GetMediaKeyName(DeviceKeyCode code) {
-    if (code < kFirstMediaKey || code > kLastMediaKey) return {};
+    const wchar_t* name = MediaKeyLabel(code);
+    return name ? UiString(name) : UiString();
+}
+
+const wchar_t* MediaKeyLabel(DeviceKeyCode code) {
+    if (code < kFirstMediaKey || code > kLastMediaKey) return nullptr;
     return MediaKeyNames[code - kFirstMediaKey];
 }

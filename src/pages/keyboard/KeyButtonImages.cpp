@@ -1,7 +1,5 @@
 #include "pages/keyboard/KeyButtonImages.h"
 
-#include "core/access/KeyboardProfileBlock.h"
-
 namespace {
 
 constexpr std::uint32_t kSpacebarCode = 44;
@@ -31,11 +29,11 @@ void KeyButtonImages::Take(CContainerUI& keyButtons) {
 }
 
 void KeyButtonImages::Show(const KeyTable& keys) {
-    for (const auto& [name, record] : keys) {
-        const auto k = KeyPositionOf(name);
-        if (!k || *k >= keys_.size() || !keys_[*k].button) continue;
-        Key& key = keys_[*k];
-        const UiString& image = KeyButtonImage(record);
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        const KeyRecord* record = keys.KeyAt(k);
+        Key& key = keys_[k];
+        if (!record || !key.button) continue;
+        const UiString& image = KeyButtonImage(*record);
         if (key.image == &image) continue;
         key.button->PutNormalImage(image);
         key.image = &image;

@@ -3,7 +3,7 @@
 // the normal cap, a changed one the highlighted cap; the spacebar code has caps of its own.
 #include <vector>
 
-#include "core/data/MacroEntry.h"
+#include "core/data/KeyTable.h"
 #include "toolkit/UiToolkit.h"
 
 // The normal image of a key button for its record.
