@@ -52,9 +52,12 @@ protected:
 };
 
 TEST(FolderNames, KeysShownNamesAndImportedFileNames) {
-    struct Case { const wchar_t* key; const wchar_t* shown; };
-    for (const auto& c : {Case{L"Work.hex", L"Work"}, Case{L"a.hexb.hex", L"a.hexb"},
-                          Case{L"My.hex.old.hex", L"My.hex.old"}, Case{L"Up.HEX", L"Up"}, Case{L"plain", L"plain"}}) {
+    struct Case { const wchar_t* key; const wchar_t* name; const wchar_t* shown; };
+    for (const auto& c : {Case{L"Work.hex", L"Work", L"Work"}, Case{L"a.hexb.hex", L"a.hexb", L"ab"},
+                          Case{L"My.hex.old.hex", L"My.hex.old", L"My.old"}, Case{L"Up.HEX", L"Up", L"Up.HEX"},
+                          Case{L"plain", L"plain", L"plain"}}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.key)));
+        EXPECT_EQ(FolderNameOfKey(c.key), c.name);
         EXPECT_EQ(ShownFolderName(c.key), c.shown);
     }
     struct Import { const wchar_t* file; const wchar_t* key; };

@@ -71,7 +71,11 @@ std::vector<TreeRow> LibraryPageTest::RowsOfFiles(const std::wstring& folder) co
         std::wstring extension = name.substr(name.size() - 4);
         std::transform(extension.begin(), extension.end(), extension.begin(), ::towlower);
         if (extension != L".hex") continue;
-        rows.push_back({name.substr(0, name.size() - 4), 0, true});
+        // The tree shows the file name with every ".hex" taken out.
+        std::wstring shown = name;
+        for (std::size_t at = shown.find(L".hex"); at != std::wstring::npos; at = shown.find(L".hex", at))
+            shown.erase(at, 4);
+        rows.push_back({shown, 0, true});
         for (const std::wstring& macro : MacroPages::RecordNames(bytes, page_))
             if (!macro.empty()) rows.push_back({macro, 1, false});
     }

@@ -179,19 +179,20 @@ TEST_F(LibraryNames, KeysHoldingHexTwiceShowSaveRenameAndDelete) {
     ASSERT_TRUE(TestSupport::WriteFileBytes(LibraryFolder() + L"a.hexb.hex", ab));
     ASSERT_TRUE(TestSupport::WriteFileBytes(LibraryFolder() + L"My.hex.old.hex", old));
     OpenLibrary(MacroPages::k4217, true);
-    EXPECT_EQ(TreeRows(), (std::vector<TreeRow>{{L"My.hex.old", 0, true}, {L"Old", 1, false},
-                                                {L"a.hexb", 0, true}, {L"Ab", 1, false}}));
+    // Shown with every ".hex" taken out; each node keeps its own file's key.
+    EXPECT_EQ(TreeRows(), (std::vector<TreeRow>{{L"My.old", 0, true}, {L"Old", 1, false},
+                                                {L"ab", 0, true}, {L"Ab", 1, false}}));
 
     // Show and save: a new macro lands in the folder's own file, no stray file appears.
-    ASSERT_TRUE(ToggleFolder(RowOf(L"a.hexb")));
+    ASSERT_TRUE(ToggleFolder(RowOf(L"ab")));
     ASSERT_TRUE(Pick(RowOf(L"Ab")));
     EXPECT_FALSE(StepRows().empty());
-    ASSERT_TRUE(Pick(RowOf(L"a.hexb")));
+    ASSERT_TRUE(Pick(RowOf(L"ab")));
     Named(L"New", [&] { Click(L"AddMacroButton_@"); });
     EXPECT_EQ(TestSupport::ReadFileBytes(LibraryFolder() + L"a.hexb.hex"), ab + Record(L"New", kEmptyMacro, page_));
-    ASSERT_TRUE(Pick(RowOf(L"My.hex.old")));
+    ASSERT_TRUE(Pick(RowOf(L"My.old")));
     Named(L"Fresh", [&] { EXPECT_TRUE(Menu(L"menu_Name_ChangeName")); });
-    ASSERT_TRUE(Pick(RowOf(L"a.hexb")));
+    ASSERT_TRUE(Pick(RowOf(L"ab")));
     Confirmed([&] { EXPECT_TRUE(Menu(L"menu_Name_Delete")); });
     EXPECT_EQ(DirectoryTree(LibraryFolder()), (std::map<std::wstring, std::string>{{L"Fresh.hex", old}}));
 }

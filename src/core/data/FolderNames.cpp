@@ -16,11 +16,18 @@ bool IsFolderName(std::wstring_view name) { return name.size() <= kMaxFolderName
 
 UiString FolderKeyOf(const UiString& name) { return name + UiString(kExtension); }
 
-UiString ShownFolderName(const UiString& key) {
+UiString FolderNameOfKey(const UiString& key) {
     return HasExtension(key) ? key.substr(0, key.size() - kExtension.size()) : key;
+}
+
+UiString ShownFolderName(const UiString& key) {
+    UiString shown = key;
+    for (std::size_t at = shown.find(kExtension); at != UiString::npos; at = shown.find(kExtension, at))
+        shown.erase(at, kExtension.size());
+    return shown;
 }
 
 UiString ImportedFolderKey(const UiString& fileName) {
     const UiString key = HasExtension(fileName) ? fileName : FolderKeyOf(fileName);
-    return IsFolderName(ShownFolderName(key)) ? key : UiString();
+    return IsFolderName(FolderNameOfKey(key)) ? key : UiString();
 }

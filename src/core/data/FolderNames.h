@@ -13,7 +13,10 @@ inline constexpr std::size_t kMaxFolderNameLength = 64;
 bool IsFolderName(std::wstring_view name);
 // "<name>.hex".
 UiString FolderKeyOf(const UiString& name);
-// The key with its ".hex" extension (any letter case) removed: what the tree shows.
+// The folder's name: the key without its ".hex" extension (any letter case).
+UiString FolderNameOfKey(const UiString& key);
+// What a tree shows for a folder: the key with every ".hex" removed ("a.hexb.hex" shows "ab"). Only
+// for showing: the key itself stays with the node.
 UiString ShownFolderName(const UiString& key);
 // The key of a folder made from an imported file's name: ".hex" appended when the name lacks it
 // (in any case); empty when the result cannot be a folder file.

@@ -144,7 +144,7 @@ std::optional<UiString> MacroLibrary::ImportFolder(const UiString& path, const U
     if (target.empty()) {
         target = ImportedFolderKey(FileNamePart(path));
         if (target.empty()) return std::nullopt;
-        if (const UiString existing = KeyOfName(ShownFolderName(target)); !existing.empty()) target = existing;
+        if (const UiString existing = KeyOfName(FolderNameOfKey(target)); !existing.empty()) target = existing;
     } else if (!Folder(target)) {
         return std::nullopt;
     }
