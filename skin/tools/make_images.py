@@ -176,51 +176,6 @@ def keycaps():
                 save(c, 'Image/%s.png' % name, '%s.png' % name)
 
 
-def menu_background():
-    # The left 40 px are the icon column; the layout's corner keeps them unstretched.
-    c = Canvas(160, 120)
-    edged(c, 8, EDGE, PANEL)
-    c.rounded_rect(1.5, 1.5, 40, 118.5, 7, PANEL_HI)
-    c.rounded_rect(34, 1.5, 40, 118.5, 0.1, PANEL_HI)
-    c.line(40, 8, 40, 112, 1.0, EDGE)
-    save(c, 'menu_bk.png')
-
-
-def macro_icons():
-    """18 pieces of 16 x 16: 0 delay, 1 release, 2 press, 3 move; the rest are spare shapes."""
-    c = Canvas(18 * 16, 16)
-
-    def at(i):
-        return i * 16
-    # 0 delay: a clock.
-    x = at(0)
-    c.ring(x + 8, 8, 5.5, 1.6, hex_colour('#FBBF24'))
-    c.line(x + 8, 8, x + 8, 4.5, 1.4, hex_colour('#FBBF24'))
-    c.line(x + 8, 8, x + 10.5, 9.5, 1.4, hex_colour('#FBBF24'))
-    # 1 release: arrow up.
-    x = at(1)
-    c.line(x + 8, 13, x + 8, 4, 1.8, hex_colour('#34D399'))
-    c.line(x + 4.5, 7.5, x + 8, 4, 1.8, hex_colour('#34D399'))
-    c.line(x + 11.5, 7.5, x + 8, 4, 1.8, hex_colour('#34D399'))
-    # 2 press: arrow down.
-    x = at(2)
-    c.line(x + 8, 3, x + 8, 12, 1.8, ACCENT)
-    c.line(x + 4.5, 8.5, x + 8, 12, 1.8, ACCENT)
-    c.line(x + 11.5, 8.5, x + 8, 12, 1.8, ACCENT)
-    # 3 move: a four-way cross.
-    x = at(3)
-    purple = hex_colour('#A78BFA')
-    c.line(x + 8, 2.5, x + 8, 13.5, 1.5, purple)
-    c.line(x + 2.5, 8, x + 13.5, 8, 1.5, purple)
-    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
-        tip = (x + 8 + dx * 5.5, 8 + dy * 5.5)
-        c.line(tip[0], tip[1], tip[0] - dx * 2.5 - dy * 2.5, tip[1] - dy * 2.5 - dx * 2.5, 1.4, purple)
-        c.line(tip[0], tip[1], tip[0] - dx * 2.5 + dy * 2.5, tip[1] - dy * 2.5 + dx * 2.5, 1.4, purple)
-    for i in range(4, 18):
-        c.circle(at(i) + 8, 8, 2.5, TEXT_DIM)
-    save(c, 'Image/macroicons.png', 'macroicons.png')
-
-
 def record_buttons():
     for name, ring_colour, inner in (('recbtn_nr', EDGE, 'dot'), ('recbtn_dn', RECORD, 'square')):
         c = Canvas(120, 36)
@@ -258,8 +213,6 @@ def main():
     spinner()
     progress_track()
     keycaps()
-    menu_background()
-    macro_icons()
     record_buttons()
 
 

@@ -111,19 +111,9 @@ void KeyEdit421x::OnModifierClicked(const UiString& name, bool wasTicked) {
         label->PutText(EditModifierPrefix(label->FetchText(), name, wasTicked));
 }
 
-void KeyEdit421x::InstallCapture() {
-    RemoveCapture();
-    captureWindow_ = owner_.Handle();
-    if (!captureWindow_) return;
-    RawInputDispatcher::Of(captureWindow_).AddReceiver(this);
-    RawInputDispatcher::RegisterRawKeyboard(captureWindow_);
-}
+void KeyEdit421x::InstallCapture() { capture_.Start(owner_.Handle()); }
 
-void KeyEdit421x::RemoveCapture() {
-    if (captureWindow_ && RawInputDispatcher::IsAttached(captureWindow_))
-        RawInputDispatcher::Of(captureWindow_).RemoveReceiver(this);
-    captureWindow_ = nullptr;
-}
+void KeyEdit421x::RemoveCapture() { capture_.Stop(); }
 
 void KeyEdit421x::OnRawInput(const RAWINPUT& input) {
     if (input.header.dwType == RIM_TYPEKEYBOARD && current_) current_->OnRawKey(input.data.keyboard);

@@ -70,5 +70,5 @@ private:
     const int table_;
     int capturedKey_ = 0;
     DWORD itemTextColour_ = 0, selectedItemTextColour_ = 0, hotItemTextColour_ = 0;
-    HWND captureWindow_ = nullptr;
+    RawKeyboardListening capture_{*this};
 };

@@ -5,15 +5,6 @@
 
 namespace {
 
-std::unique_ptr<MacroStepNode> MakeChild(MacroStepNode& parent, UiString caption) {
-    auto node = std::make_unique<MacroStepNode>();
-    node->parent = &parent;
-    node->level = parent.level + 1;
-    node->expanded = node->level == 0;
-    node->text = std::move(caption);
-    return node;
-}
-
 MacroStepNode& RootOf(MacroStepNode& node) {
     MacroStepNode* root = &node;
     while (root->parent) root = root->parent;
@@ -28,9 +19,22 @@ MacroStepNode* MacroStepNode::LastDescendant() {
     return node;
 }
 
+std::unique_ptr<MacroStepNode> MacroStepNode::MakeChildOf(const MacroStepNode& parent, UiString caption) {
+    auto node = std::make_unique<MacroStepNode>();
+    node->level = parent.level + 1;
+    node->expanded = node->level == 0;
+    node->text = std::move(caption);
+    return node;
+}
+
+MacroStepNode& MacroStepNode::Adopt(std::unique_ptr<MacroStepNode> child, std::size_t at) {
+    child->parent = this;
+    const auto position = children.begin() + static_cast<std::ptrdiff_t>(std::min(at, children.size()));
+    return **children.insert(position, std::move(child));
+}
+
 MacroStepNode& MacroStepNode::AddChild(UiString caption) {
-    children.push_back(MakeChild(*this, std::move(caption)));
-    return *children.back();
+    return Adopt(MakeChildOf(*this, std::move(caption)), children.size());
 }
 
 bool MacroStepNode::RemoveChild(const MacroStepNode* child) {

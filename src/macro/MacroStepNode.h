@@ -1,5 +1,6 @@
 #pragma once
 // One step of a macro in the step list's node tree; the root is an invisible node without a row.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,6 +29,10 @@ struct MacroStepNode {
     std::vector<std::unique_ptr<MacroStepNode>> detached;
 
     MacroStepNode* LastDescendant();
+    // A new node one level below `parent`, not yet among its children (the caller adopts it).
+    static std::unique_ptr<MacroStepNode> MakeChildOf(const MacroStepNode& parent, UiString caption);
+    // Makes the node a child before position `at` (clamped to the end); returns it.
+    MacroStepNode& Adopt(std::unique_ptr<MacroStepNode> child, std::size_t at);
     // Appends a new child one level below; the caller sets its row, event type and value.
     MacroStepNode& AddChild(UiString caption);
     // Erases and destroys the child (its first occurrence); false when it is not a child.

@@ -55,11 +55,23 @@ TEST_F(DeviceMacros, The421xListCarriesNamesSlotsAndBytes) {
         EXPECT_EQ(2, list[1]->deviceIndex);
         EXPECT_EQ(second, list[1]->bytes);
 
+        // Renamed by slot, not position; the name field holds 8 units.
+        EXPECT_TRUE(c.access.WriteMacroName(2, L"Renamed12"));
+        EXPECT_FALSE(c.access.WriteMacroName(3, L"Nobody")) << "no third slot";
+        // A change of length: the device says whether the macro may be replaced.
+        EXPECT_TRUE(c.access.MacroLengthChangeAllowed(1, 7));
+        EXPECT_FALSE(c.access.MacroLengthChangeAllowed(2, 7)) << "no macro at position 2";
+        EXPECT_FALSE(c.access.MacroLengthChangeAllowed(0, static_cast<int>(c.dataBytes) + 1)) << "too long";
+        EXPECT_TRUE(c.access.ReadDeviceMacros());
+        ASSERT_EQ(2u, list.size());
+        EXPECT_EQ(L"Renamed1", list[1]->name);
+        EXPECT_EQ(c.longName, list[0]->name);
+
         // Delete the first: the other moves up and is renumbered.
         ASSERT_TRUE(c.access.WriteMacroData(0, {}, {}));
         EXPECT_TRUE(c.access.ReadDeviceMacros());
         ASSERT_EQ(1u, list.size());
-        EXPECT_EQ(L"Ab", list[0]->name);
+        EXPECT_EQ(L"Renamed1", list[0]->name);
         EXPECT_EQ(1, list[0]->deviceIndex);
     }
 }

@@ -33,3 +33,21 @@ void SaveScreen(HWND window, const std::wstring& name) {
     CreateDirectoryW(TestSupport::ScreensDir().c_str(), nullptr);
     EXPECT_TRUE(UiTest::SaveScreenshot(window, TestSupport::ScreensDir() + name + L".png"));
 }
+
+void SendKey(WORD vk, WORD scan, bool extended, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
+    ASSERT_EQ(1u, SendInput(1, &input, sizeof(input)));
+}
+
+RAWKEYBOARD RawKey(USHORT vk, UINT message, USHORT scan, USHORT flags) {
+    RAWKEYBOARD key{};
+    key.VKey = vk;
+    key.Message = message;
+    key.MakeCode = scan;
+    key.Flags = flags;
+    return key;
+}

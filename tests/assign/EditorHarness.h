@@ -30,3 +30,8 @@ bool PickRow(HWND window, const std::wstring& list, int index);
 // Saves a screenshot as build/screens/<name>.png.
 void SaveScreen(HWND window, const std::wstring& name);
 using ShellHarness::PumpUntil;
+
+// One key event through SendInput, so through the raw-input path a user's key takes.
+void SendKey(WORD vk, WORD scan, bool extended, bool up);
+// A raw keyboard record as a capture sees it.
+RAWKEYBOARD RawKey(USHORT vk, UINT message, USHORT scan = 0, USHORT flags = 0);

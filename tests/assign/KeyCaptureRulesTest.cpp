@@ -2,17 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "assign/KeyCaptureRules.h"
+#include "EditorHarness.h"
 
 namespace {
-
-RAWKEYBOARD Raw(USHORT vk, UINT message, USHORT scan = 0, USHORT flags = 0) {
-    RAWKEYBOARD key{};
-    key.VKey = vk;
-    key.Message = message;
-    key.MakeCode = scan;
-    key.Flags = flags;
-    return key;
-}
 
 TEST(KeyCaptureRules, KeepsReleasesWithTheirSide) {
     struct Case {
@@ -21,21 +13,21 @@ TEST(KeyCaptureRules, KeepsReleasesWithTheirSide) {
         std::optional<DeviceKeyCode> code;
     };
     const Case cases[] = {
-        {"A released", Raw('A', WM_KEYUP, 0x1E), 0x04},
-        {"A pressed", Raw('A', WM_KEYDOWN, 0x1E), std::nullopt},
-        {"system key press", Raw('A', WM_SYSKEYDOWN, 0x1E), std::nullopt},
-        {"system key release", Raw('A', WM_SYSKEYUP, 0x1E), 0x04},
-        {"left Shift", Raw(VK_SHIFT, WM_KEYUP, 0x2A), 0x82},
-        {"right Shift", Raw(VK_SHIFT, WM_KEYUP, 0x36), 0x92},
-        {"left Ctrl", Raw(VK_CONTROL, WM_KEYUP, 0x1D), 0x81},
-        {"right Ctrl", Raw(VK_CONTROL, WM_KEYUP, 0x1D, RI_KEY_BREAK | RI_KEY_E0), 0x91},
-        {"sided Ctrl key", Raw(VK_LCONTROL, WM_KEYUP, 0x1D), 0x81},
-        {"left Alt", Raw(VK_MENU, WM_SYSKEYUP, 0x38), std::nullopt},
-        {"right Alt", Raw(VK_MENU, WM_KEYUP, 0x38, RI_KEY_E0), std::nullopt},
-        {"sided Alt key", Raw(VK_RMENU, WM_KEYUP, 0x38), std::nullopt},
-        {"left Win", Raw(VK_LWIN, WM_KEYUP, 0x5B, RI_KEY_E0), std::nullopt},
-        {"right Win", Raw(VK_RWIN, WM_KEYUP, 0x5C, RI_KEY_E0), std::nullopt},
-        {"a key without a device code", Raw(0xFF, WM_KEYUP), 0},
+        {"A released", RawKey('A', WM_KEYUP, 0x1E), 0x04},
+        {"A pressed", RawKey('A', WM_KEYDOWN, 0x1E), std::nullopt},
+        {"system key press", RawKey('A', WM_SYSKEYDOWN, 0x1E), std::nullopt},
+        {"system key release", RawKey('A', WM_SYSKEYUP, 0x1E), 0x04},
+        {"left Shift", RawKey(VK_SHIFT, WM_KEYUP, 0x2A), 0x82},
+        {"right Shift", RawKey(VK_SHIFT, WM_KEYUP, 0x36), 0x92},
+        {"left Ctrl", RawKey(VK_CONTROL, WM_KEYUP, 0x1D), 0x81},
+        {"right Ctrl", RawKey(VK_CONTROL, WM_KEYUP, 0x1D, RI_KEY_BREAK | RI_KEY_E0), 0x91},
+        {"sided Ctrl key", RawKey(VK_LCONTROL, WM_KEYUP, 0x1D), 0x81},
+        {"left Alt", RawKey(VK_MENU, WM_SYSKEYUP, 0x38), std::nullopt},
+        {"right Alt", RawKey(VK_MENU, WM_KEYUP, 0x38, RI_KEY_E0), std::nullopt},
+        {"sided Alt key", RawKey(VK_RMENU, WM_KEYUP, 0x38), std::nullopt},
+        {"left Win", RawKey(VK_LWIN, WM_KEYUP, 0x5B, RI_KEY_E0), std::nullopt},
+        {"right Win", RawKey(VK_RWIN, WM_KEYUP, 0x5C, RI_KEY_E0), std::nullopt},
+        {"a key without a device code", RawKey(0xFF, WM_KEYUP), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

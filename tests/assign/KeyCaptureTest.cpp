@@ -8,15 +8,6 @@
 
 namespace {
 
-void SendKey(WORD vk, WORD scan, bool extended, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = scan;
-    input.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
-    ASSERT_EQ(1u, SendInput(1, &input, sizeof(input)));
-}
-
 // A second receiver of the owner's dispatcher: tells when a release has been dispatched.
 struct ReleaseCounter final : RawInputReceiver {
     void OnRawInput(const RAWINPUT& input) override {

@@ -61,16 +61,16 @@ std::vector<std::string> LayoutWindow::TakeNotices() {
     return taken;
 }
 
-Picture LayoutWindow::Render() {
+Picture RenderWindow(CPaintManagerUI& manager, HWND window) {
     Picture picture;
     RECT rc{};
-    GetClientRect(Handle(), &rc);
+    GetClientRect(window, &rc);
     void* bits = nullptr;
     HBITMAP bitmap = rc.right > 0 && rc.bottom > 0 ? UiCreateDib32(rc.right, rc.bottom, &bits) : nullptr;
     HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
     if (dc) {
         HGDIOBJ old = SelectObject(dc, bitmap);
-        Manager().RenderTo(dc, rc);
+        manager.RenderTo(dc, rc);
         GdiFlush();
         picture.width = rc.right;
         picture.height = rc.bottom;
@@ -82,3 +82,5 @@ Picture LayoutWindow::Render() {
     if (bitmap) DeleteObject(bitmap);
     return picture;
 }
+
+Picture LayoutWindow::Render() { return RenderWindow(Manager(), Handle()); }

@@ -33,6 +33,9 @@ struct Picture {
     DWORD At(POINT client) const;   // 0xRRGGBB; 0xFFFFFFFF outside
 };
 
+// What the window of `manager` paints into its client area.
+Picture RenderWindow(CPaintManagerUI& manager, HWND window);
+
 class LayoutWindow : public WindowImplBase {
 public:
     LayoutWindow(const ScratchSkin& skin, std::wstring layout) : skin_(skin), layout_(std::move(layout)) {}

@@ -239,12 +239,16 @@ void CPaintManagerUI::LayoutNow() {
 }
 
 void CPaintManagerUI::NeedLayout() {
+    // A layout already pending has invalidated the whole window: filling a list of a thousand rows asks once.
+    const bool pending = needLayout_;
     needLayout_ = true;
-    if (window_) ::InvalidateRect(window_, nullptr, FALSE);
+    if (window_ && !pending) ::InvalidateRect(window_, nullptr, FALSE);
 }
 
 void CPaintManagerUI::InvalidateRect(const RECT& rc) {
-    if (window_) ::InvalidateRect(window_, &rc, FALSE);
+    // A layout runs only after NeedLayout invalidated the whole window, so the rectangles the controls leave
+    // while it places them are in the repaint already.
+    if (window_ && !layingOut_) ::InvalidateRect(window_, &rc, FALSE);
 }
 
 void CPaintManagerUI::DropName(CControlUI* control) {

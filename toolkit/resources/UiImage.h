@@ -1,5 +1,6 @@
 #pragma once
 // Images of the skin: decoding, the process-wide cache, and drawing image descriptions.
+#include <string_view>
 #include <vector>
 
 #include <windows.h>
@@ -29,6 +30,10 @@ constexpr int kUiImageMaxSide = 8192;
 const UiImage* UiLoadImage(const UiString& resolvedPath);
 // A path starting with a drive ("X:") or "\\" as is, else resourcePath + path.
 UiString UiResolveResourcePath(const UiString& path, const UiString& resourcePath);
+// Whether a relative path stays inside the folder it is resolved against: no drive, no leading slash or
+// backslash, no ".." part. Text markup takes its images only from such paths, since row texts carry
+// names that come from files and devices.
+bool UiStaysInsideFolder(std::wstring_view path);
 // Draws the description into `dest` with per-pixel alpha; false when nothing could be drawn.
 bool UiDrawImageResolved(HDC dc, const RECT& dest, const UiImageDrawInfo& info, const UiString& resourcePath,
                          int dpiPercent);

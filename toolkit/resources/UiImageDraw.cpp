@@ -99,6 +99,17 @@ UiString UiResolveResourcePath(const UiString& path, const UiString& resourcePat
     return drive || share ? path : resourcePath + path;
 }
 
+bool UiStaysInsideFolder(std::wstring_view path) {
+    if (path.empty() || path[0] == L'\\' || path[0] == L'/' || path.find(L':') != std::wstring_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find_first_of(L"\\/", start), path.size());
+        if (path.substr(start, end - start) == L"..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool UiDrawImageResolved(HDC dc, const RECT& dest, const UiImageDrawInfo& info, const UiString& resourcePath,
                          int dpiPercent) {
     if (info.file.empty() || info.fade <= 0) return false;

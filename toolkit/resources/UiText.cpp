@@ -110,6 +110,7 @@ SIZE MeasureRuns(HDC dc, std::vector<Run>& runs, const UiString& resourcePath, i
             run.width = Scale(run.gap, dpiPercent);
             break;
         case Run::Kind::Image:
+            if (!UiStaysInsideFolder(run.text)) break;
             if (const UiImage* image = UiLoadImage(UiResolveResourcePath(run.text, resourcePath))) {
                 const int pieceWidth = image->width / run.count;
                 run.source = RECT{pieceWidth * run.index, 0, pieceWidth * (run.index + 1), image->height};

@@ -145,3 +145,13 @@ bool DeviceAccess421x::WriteMacroData(int slot, std::span<const std::uint8_t> na
     return Exports().Device_Set_Macro_Data(slot, name.empty() ? nullptr : bigEndian.data(),
                                            data.empty() ? nullptr : data.data(), static_cast<int>(data.size())) == 0;
 }
+
+bool DeviceAccess421x::WriteMacroName(int slot, const UiString& name) const {
+    std::array<std::uint8_t, 16> bigEndian{};
+    NameToBigEndian(name, bigEndian);
+    return Exports().Device_Set_Macro_Name(slot, bigEndian.data()) == 0;
+}
+
+bool DeviceAccess421x::MacroLengthChangeAllowed(int position, int newLength) const {
+    return Exports().Device_Check_Change_Macro_Length(position, newLength) == 0;
+}

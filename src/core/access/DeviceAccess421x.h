@@ -54,6 +54,12 @@ public:
     // Appends (slot -1, name, data) or deletes (slot, no name, no data) a device macro. The name
     // holds up to 8 UTF-16 units in the program's order; it is sent big-endian from a copy.
     bool WriteMacroData(int slot, std::span<const std::uint8_t> name, std::span<const std::uint8_t> data) const;
+    // Renames the device macro of `slot` (its device index, not its list position): up to 8 UTF-16
+    // units, sent big-endian and zero padded. False when the device has no such slot.
+    bool WriteMacroName(int slot, const UiString& name) const;
+    // Whether the device lets the macro at list position `position` be replaced by one of
+    // `newLength` bytes (deleted there and appended again); nothing may be sent otherwise.
+    bool MacroLengthChangeAllowed(int position, int newLength) const;
 
 protected:
     const ChipExports421x& Exports() const { return chip_.exports(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include <commctrl.h>
 
@@ -32,14 +33,19 @@ RawInputDispatcher& RawInputDispatcher::Of(HWND window) {
 
 bool RawInputDispatcher::IsAttached(HWND window) { return Dispatchers().count(window) != 0; }
 
-bool RawInputDispatcher::RegisterRawKeyboard(HWND window) {
+bool RawInputDispatcher::RegisterRawKeyboard(HWND window) { return RegisterInputSink(window, 6); }
+
+bool RawInputDispatcher::RegisterRawMouse(HWND window) { return RegisterInputSink(window, 2); }
+
+bool RawInputDispatcher::RegisterInputSink(HWND window, USHORT usage) {
+    // Generic desktop controls (usage page 1): 2 is the mouse, 6 the keyboard.
     RAWINPUTDEVICE device{};
     device.usUsagePage = 1;
-    device.usUsage = 6;
+    device.usUsage = usage;
     device.dwFlags = RIDEV_INPUTSINK;
     device.hwndTarget = window;
     const bool ok = RegisterRawInputDevices(&device, 1, sizeof(device)) != FALSE;
-    if (!ok) UiTrace(L"RawInputDispatcher: RegisterRawInputDevices failed");
+    if (!ok) UiTrace(L"RawInputDispatcher: RegisterRawInputDevices failed for usage " + std::to_wstring(usage));
     return ok;
 }
 
@@ -79,4 +85,17 @@ LRESULT CALLBACK RawInputDispatcher::SubclassProc(HWND window, UINT message, WPA
         return result;
     }
     return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void RawKeyboardListening::Start(HWND window) {
+    Stop();
+    if (!window) return;
+    window_ = window;
+    RawInputDispatcher::Of(window).AddReceiver(&receiver_);
+    RawInputDispatcher::RegisterRawKeyboard(window);
+}
+
+void RawKeyboardListening::Stop() {
+    if (window_ && RawInputDispatcher::IsAttached(window_)) RawInputDispatcher::Of(window_).RemoveReceiver(&receiver_);
+    window_ = nullptr;
 }
