@@ -1,6 +1,8 @@
 // Recording from the live keyboard and mouse: key and button events sent with SendInput reach the
 // recorder through a real window's raw-input dispatcher; the stored bytes are checked against the
 // device formats' byte tables, delays in each delay mode, and the capacity stop.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "../assign/EditorHarness.h"
@@ -235,7 +237,13 @@ TEST_F(RecorderTest, KeysModifiersAndClicksInEachDelayMode) {
 TEST_F(RecorderTest, ReachingCapacityStopsWithAWholeMacro) {
     for (const FormatCase& f : {kFormats[0], kFormats[1]}) {
         SCOPED_TRACE(f.name);
-        ASSERT_TRUE(StartRecording(f, RecordDelayMode::Fixed, 40));
+        // The page stops from inside the capacity callback.
+        std::optional<RecordedMacro> recorded;
+        steps.clear();
+        full = 0;
+        ASSERT_TRUE(recorder.Start(owner.Handle(), RecordingOf(f, entry, RecordDelayMode::Fixed, 40),
+                                   [this](const MacroStep& s) { steps.push_back(s); },
+                                   [&] { ++full, recorded = recorder.Stop(); }));
         // Each press or release adds its delay: 5 bytes (421x), 4 (58K); 224 bytes hold fewer than 60.
         // D stays held: it puts the releases of C where the last event that fits falls.
         Key('D', 0x20, false, 1);
@@ -246,14 +254,13 @@ TEST_F(RecorderTest, ReachingCapacityStopsWithAWholeMacro) {
         }
         ASSERT_EQ(1, full) << "the capacity callback runs once";
         const std::size_t recordedSteps = steps.size();
-        Key('D', 0x20, true, 0);
-        SendKey(VK_F9, 0x43, false, false);
-        SendKey(VK_F9, 0x43, false, true);
-        PumpUntil([] { return false; }, 200);
+        KeyOutsideRecording('D', 0x20, true);
+        KeyOutsideRecording(VK_F9, 0x43, false);
+        KeyOutsideRecording(VK_F9, 0x43, true);
         EXPECT_EQ(recordedSteps, steps.size()) << "nothing is added after the capacity stop";
 
-        auto recorded = recorder.Stop();
         ASSERT_TRUE(recorded);
+        EXPECT_FALSE(recorder.IsRecording());
         EXPECT_TRUE(recorded->reachedCapacity);
         const Bytes stored = f.format.Encode(*recorded->root, kOnce);
         // What was recorded, before the unreleased presses went: frame 4 (421x) or 6, delays 3 or 2,

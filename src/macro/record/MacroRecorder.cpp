@@ -110,8 +110,11 @@ void MacroRecorder::OnKey(const RAWKEYBOARD& key, std::int64_t now) {
     // A held key repeats its press: the same message of the same key as the last one recorded.
     if (key.Message == lastKeyMessage_ && virtualKey == lastVirtualKey_) return;
     const auto bit = ModifierBitOf(virtualKey);
-    const MacroStep step = bit ? ModifierStep(*press, *bit, setup_.modifierNames)
-                               : setup_.format->KeyStep(*press, RawKeyToDeviceKey(key));
+    const DeviceKeyCode deviceKey = bit ? 0 : RawKeyToDeviceKey(key);
+    // A key the devices have no code for would play as no key at all: it is not recorded.
+    if (!bit && deviceKey == 0) return;
+    const MacroStep step =
+        bit ? ModifierStep(*press, *bit, setup_.modifierNames) : setup_.format->KeyStep(*press, deviceKey);
     if (!Record({step}, now)) return;
     CountKeyStep(step.eventType, step.value);
     lastVirtualKey_ = virtualKey;
@@ -138,14 +141,16 @@ bool MacroRecorder::Record(const std::vector<MacroStep>& steps, std::int64_t now
     added.insert(added.end(), steps.begin(), steps.end());
     if (!setup_.format->Fits(*root_, setup_.repeat, added)) {
         full_ = true;
-        if (onFull_) onFull_();
+        // The page stops from here: the callback must outlive the Stop that clears it.
+        if (const CapacityReached notify = onFull_) notify();
         return false;
     }
     lastEventTime_ = now;
     state_ = State::Recording;
+    for (const MacroStep& each : added) AppendStep(*root_, each);
     for (const MacroStep& each : added) {
-        AppendStep(*root_, each);
-        if (onStep_) onStep_(each);
+        if (state_ == State::Idle) break;  // the page stopped while it showed a step
+        if (const StepAdded show = onStep_) show(each);
     }
     return true;
 }
