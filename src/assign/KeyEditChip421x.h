@@ -24,8 +24,6 @@ struct KeyEditChip421x {
     std::uint32_t (*leftClickValue)(const DeviceSettings421x& record);
     // How presets 5 and 6 are coded on this device.
     FireMacroPresets (*fireMacroPresets)(const DeviceSettings421x& record);
-    std::size_t placedDataBytes;    // data field of a placed macro: 224, the 4230 488
-    std::size_t readBackDataBytes;  // what the library may write when a macro is read back: 256, the 4230 488
     // The fire-macro tab needs the page's fire-macro section (4217, 4219); else the layout decides.
     bool fireTabNeedsSection;
     // Sends the eight LED switch modes; none on chips without the LED switch tab.

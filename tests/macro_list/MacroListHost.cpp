@@ -37,12 +37,15 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
 }
 
 MacroListHost::MacroListHost() {
+    GetCursorPos(&cursorBefore_);
     CreateNativeWindow(nullptr, L"Macro steps", WS_POPUP | WS_VISIBLE, WS_EX_APPWINDOW, 40, 40, 520, 600);
     UiTest::PumpPending(20);
 }
 
 MacroListHost::~MacroListHost() {
     if (Handle() && IsWindow(Handle())) DestroyWindow(Handle());
+    // Tests that open a menu move the real pointer; the windows of later tests expect it back.
+    SetCursorPos(cursorBefore_.x, cursorBefore_.y);
     UiTest::PumpPending(10);
 }
 

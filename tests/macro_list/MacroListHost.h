@@ -47,6 +47,7 @@ protected:
 
 private:
     bool clicking_ = false;
+    POINT cursorBefore_{};
 };
 
 // Pumps until `done` holds or the time is up; the final value of `done`.

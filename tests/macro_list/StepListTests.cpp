@@ -65,15 +65,20 @@ protected:
 TEST_F(StepListTest, RowsShowIndentedCaptionsWithTheirIcons) {
     ASSERT_NE(host.List(), nullptr) << "the MacroList tag made no step list";
     // One macro of each kind, captions as the decoders make them: 421x moves show X and Y, 58K moves one of them.
-    struct Step { int icon; const wchar_t* text; std::int32_t type, value; };
+    // The keyboard's captions name the strip in the skin folder itself.
+    struct Step { int icon; const wchar_t* text; std::int32_t type, value; bool keyboard = false; };
     const Step steps[] = {
         {2, L"Shift", 0x81, 0x02},        {2, L"A", 0x82, 0x04},         {0, L"20 ms", 0xFE, 20},
         {1, L"A", 0x02, 0x04},            {1, L"Shift", 0x01, 0x02},     {2, L"Left button", 0xA1, 0xA1},
         {1, L"Left button", 0x21, 0x21},  {3, L"X: -5  Y: -1", 0x04, 0xFBFF}, {3, L"X: -3", 0xFB, -3},
-        {3, L"Y: 4", 0xFA, 4},
+        {3, L"Y: 4", 0xFA, 4},            {3, L"X 5", 0x03, 5, true},     {0, L"300 ms", 0x04, 300, true},
+    };
+    auto caption = [](const Step& step) {
+        return step.keyboard ? L"{x 4}{i macroicons.png 18 " + std::to_wstring(step.icon) + L"}{x 4}" + step.text
+                             : Caption(step.icon, step.text);
     };
     for (const Step& step : steps) {
-        MacroStepNode* node = List().AddStepRow(Caption(step.icon, step.text));
+        MacroStepNode* node = List().AddStepRow(caption(step));
         ASSERT_NE(node, nullptr);
         node->eventType = step.type;
         node->value = step.value;
@@ -93,7 +98,7 @@ TEST_F(StepListTest, RowsShowIndentedCaptionsWithTheirIcons) {
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i);
         const MacroStepNode& node = *List().root->children[i];
-        EXPECT_EQ(node.row->FetchText(), L"<x 6>" + Caption(steps[i].icon, steps[i].text));
+        EXPECT_EQ(node.row->FetchText(), L"<x 6>" + caption(steps[i]));
         EXPECT_EQ(NodeOf(node.row), &node);
         EXPECT_EQ(node.level, 0);
         const RECT row = node.row->FetchPos();

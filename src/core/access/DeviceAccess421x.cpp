@@ -155,3 +155,29 @@ bool DeviceAccess421x::WriteMacroName(int slot, const UiString& name) const {
 bool DeviceAccess421x::MacroLengthChangeAllowed(int position, int newLength) const {
     return Exports().Device_Check_Change_Macro_Length(position, newLength) == 0;
 }
+
+bool DeviceAccess421x::AppendMacro(const MacroEntry& macro) const {
+    std::array<std::uint8_t, 16> name{};
+    NameToBigEndian(macro.name, name);
+    // The whole field goes, also for an empty macro: a missing data buffer would mean a delete.
+    std::vector<std::uint8_t> field(chip_.macroFieldBytes, 0);
+    const std::size_t length = std::min(macro.bytes.size(), field.size());
+    std::copy_n(macro.bytes.begin(), length, field.begin());
+    return Exports().Device_Set_Macro_Data(-1, name.data(), field.data(), static_cast<int>(length)) == 0;
+}
+
+std::optional<int> DeviceAccess421x::ReadMacroSlot(int position) const {
+    std::array<std::uint8_t, 32> name{};
+    std::vector<std::uint8_t> data(chip_.macroDataBytes, 0);
+    int slot = 0, length = 0;
+    if (Exports().Device_Get_Macro_Data(position, name.data(), data.data(), &slot, &length) != 0) return std::nullopt;
+    return slot;
+}
+
+void DeviceAccess421x::RenumberDeviceMacros() const {
+    MacroList& list = chip_.record.deviceMacroList;
+    for (std::size_t position = 0; position < list.size(); ++position) {
+        const auto slot = ReadMacroSlot(static_cast<int>(position));
+        if (slot && list[position]) list[position]->deviceIndex = *slot;
+    }
+}

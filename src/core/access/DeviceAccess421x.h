@@ -10,6 +10,7 @@
 // makes a wrapper fail without a call.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/data/DeviceSettings.h"
@@ -21,6 +22,7 @@ struct Access421xChip {
     const ChipExports421x& (*exports)();
     std::size_t macroNameBytes;  // name bytes taken from a device macro list entry: 18, the 4230 16
     std::size_t macroDataBytes;  // data buffer of a device macro list read: 256, the 4230 488
+    std::size_t macroFieldBytes; // data field of a macro sent: 224, the 4230 488
 };
 
 class DeviceAccess421x {
@@ -33,6 +35,8 @@ public:
     DeviceAccess421x& operator=(const DeviceAccess421x&) = delete;
 
     DeviceSettings421x& Record() const { return chip_.record; }
+    // Held across a sequence of macro calls that must not be split by another thread's calls.
+    const DeviceLibrary& Library() const { return Exports().Library(); }
 
     // Table `table` (0 to 2; the 4230: 0, any other value table 1) := buttons 1 to count.
     bool ReadButtonTables(int table, int count) const;
@@ -60,6 +64,14 @@ public:
     // Whether the device lets the macro at list position `position` be replaced by one of
     // `newLength` bytes (deleted there and appended again); nothing may be sent otherwise.
     bool MacroLengthChangeAllowed(int position, int newLength) const;
+    // Appends the macro at the end of the device list: its name and bytes in a zero-padded data
+    // field (bytes past the field are not sent). False when the library refused it.
+    bool AppendMacro(const MacroEntry& macro) const;
+    // The device index the library reports for list position `position`; none when it has none.
+    std::optional<int> ReadMacroSlot(int position) const;
+    // Each element of the device macro list takes the index reported for its position (an
+    // element whose read fails keeps its own): after a delete the library renumbers its macros.
+    void RenumberDeviceMacros() const;
 
 protected:
     const ChipExports421x& Exports() const { return chip_.exports(); }

@@ -11,11 +11,11 @@ const Exports4219& Dll4219() { return DLLFunctionManager::GetInstance()->Chip421
 const Exports4230& Dll4230() { return DLLFunctionManager::GetInstance()->Chip4230(); }
 
 const Access421xChip kAccess4217{DeviceSettings_4217, []() -> const ChipExports421x& { return Dll4217(); },
-                                 18, 256};
+                                 18, 256, 224};
 const Access421xChip kAccess4219{DeviceSettings_4219, []() -> const ChipExports421x& { return Dll4219(); },
-                                 18, 256};
+                                 18, 256, 224};
 const Access421xChip kAccess4230{DeviceSettings_4230, []() -> const ChipExports421x& { return Dll4230(); },
-                                 16, 488};
+                                 16, 488, 488};
 
 // The 4219 and 4230 take the mode only when the device gave it.
 template <class Exports>

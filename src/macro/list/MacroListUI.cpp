@@ -13,7 +13,7 @@ bool IsTextRow(const CControlUI* control) {
     return control && std::wcscmp(control->KindName(), kTextRowKind) == 0;
 }
 
-// Every node below `node`, the ones taken out of the children while their rows stay included.
+// The node and every node below it, those taken out of the children (their rows stay) included.
 void VisitNodes(MacroStepNode& node, const std::function<void(MacroStepNode&)>& visit) {
     visit(node);
     for (auto& child : node.children) VisitNodes(*child, visit);
@@ -44,10 +44,8 @@ void UpdateStepRow(MacroStepNode* node, UiString text, std::int32_t value) {
 
 MacroListUI::MacroListUI() : root(std::make_unique<MacroStepNode>()) { PutItemShowHtml(true); }
 
-MacroListUI::~MacroListUI() {
-    ClearRowTags();
-    root.reset();
-}
+// The nodes go with the root member, before the list base destroys the rows.
+MacroListUI::~MacroListUI() { ClearRowTags(); }
 
 void MacroListUI::ClearRowTags() {
     VisitNodes(*root, [](MacroStepNode& node) {
