@@ -66,7 +66,9 @@ void MacroPageTest::Open(const PageCase& page, const std::string& store) {
     page_ = page;
     // Every test starts from the shipped store or its own.
     DeleteFileW(StorePath().c_str());
-    if (!store.empty()) ASSERT_TRUE(EnsureMacroDataDirectory() && TestSupport::WriteFileBytes(StorePath(), store));
+    if (!store.empty()) {
+        ASSERT_TRUE(EnsureMacroDataDirectory() && TestSupport::WriteFileBytes(StorePath(), store));
+    }
     Start(page.chip);
     ASSERT_TRUE(Click(L"macro_manager_@"));
     ASSERT_TRUE(WaitPage([this] { return NameList() && NameList()->FetchVisible(); }));

@@ -51,7 +51,7 @@ const MacroPageChip kMacroPage58K{
     .dialogDelayUnitMs = 8,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_58K,
 };
 
 const MacroPageChip kMacroPage58KDriver{
@@ -71,7 +71,7 @@ const MacroPageChip kMacroPage58KDriver{
     .dialogDelayUnitMs = 8,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_58K_Driver,
 };
 
 const MacroPageChip kMacroPage4217{
@@ -91,7 +91,7 @@ const MacroPageChip kMacroPage4217{
     .dialogDelayUnitMs = 1,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_4217,
 };
 
 const MacroPageChip kMacroPage4219{
@@ -111,7 +111,7 @@ const MacroPageChip kMacroPage4219{
     .dialogDelayUnitMs = 1,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_4219,
 };
 
 const MacroPageChip kMacroPage4230{
@@ -131,5 +131,5 @@ const MacroPageChip kMacroPage4230{
     .dialogDelayUnitMs = 1,
     .recordImageOn = L"Image\\MacroBtnS_03.png",
     .recordImageOff = L"Image\\MacroBtnS_01.png",
-    .device = {},
+    .device = DeviceMacroSync_4230,
 };

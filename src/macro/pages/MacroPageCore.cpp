@@ -56,7 +56,7 @@ bool MacroPageCore::FromOwnLists(const UiNotification& notification) const {
     return SenderIs(notification, L"Macro_Info_list_") || SenderIs(notification, L"Macro_Content_list_");
 }
 
-bool MacroPageCore::CommandsAllowed() const { return !ownerWindow.IsBusy() && recording == 0; }
+bool MacroPageCore::CommandsAllowed() const { return !ownerWindow.IsBusy() && !recorder_.IsRecording(); }
 
 std::unique_ptr<MacroEditDialog> MacroPageCore::Dialog(MacroEditMode mode) const {
     return chip_.makeDialog(ownerWindow, mode);
@@ -93,11 +93,12 @@ bool MacroPageCore::HandleSharedNotification(UiNotification& n) {
     if (UiEqualsNoCase(type, L"mouseenter") || UiEqualsNoCase(type, L"mouseleave")) {
         if (!SenderIs(n, L"recordButton_")) return false;
         pointerOnRecordButton = UiEqualsNoCase(type, L"mouseenter");
+        recorder_.SetPointerOnRecordButton(pointerOnRecordButton);
         return true;
     }
     if (UiEqualsNoCase(type, L"click")) {
         if (SenderIs(n, L"recordButton_")) {
-            if (recording != 0) StopMacroRecording();
+            if (recorder_.IsRecording()) StopMacroRecording();
             else if (!ownerWindow.IsBusy()) StartMacroRecording();
             return true;
         }
@@ -135,7 +136,7 @@ bool MacroPageCore::HandleSharedNotification(UiNotification& n) {
     }
     if (!FromOwnLists(n)) return false;
     if (UiEqualsNoCase(type, L"menu")) {
-        if (recording == 0) OpenMenu(n);
+        if (!recorder_.IsRecording()) OpenMenu(n);
         return true;
     }
     if (UiEqualsNoCase(type, L"menu_Content_Edit")) {
@@ -181,17 +182,17 @@ void MacroPageCore::ShowMacro(const MacroEntry* entry) {
 void MacroPageCore::CommitSteps() {
     const MacroEntryPtr entry = ShownMacro();
     if (!entry || !contentList || !contentList->root) return;
-    EncodeSteps(*entry);
+    EncodeSteps(*contentList->root, *entry);
     CommitBytes(entry);
 }
 
-void MacroPageCore::EncodeSteps(MacroEntry& entry) const {
-    entry.bytes = chip_.format.Encode(*contentList->root, Settings());
+void MacroPageCore::EncodeSteps(const MacroStepNode& root, MacroEntry& entry) const {
+    entry.bytes = chip_.format.Encode(root, Settings());
     if (chip_.family == MacroChipFamily::Chip421x) DeviceMacroFormat_421x::AppendTerminator(entry.bytes);
 }
 
 void MacroPageCore::CommitBytes(const MacroEntryPtr& entry) {
-    if (chip_.device.replace) chip_.device.replace(entry);
+    chip_.device.Replace(entry, Kind());
     if (!WriteHolderOf(entry)) UiTrace(L"macro page " + UiString(chip_.suffix) + L": the macro file was not written");
 }
 
@@ -386,6 +387,7 @@ void MacroPageCore::KeepFixedDelay() {
     const int delay = LeadingNumber(edit->FetchText());
     const int kept = std::clamp(delay, chip_.minFixedDelay, chip_.maxFixedDelay);
     if (kept != delay) edit->PutText(std::to_wstring(kept));
+    recorder_.SetFixedDelay(kept);
 }
 
 void MacroPageCore::ApplyRepeatSettings() {
@@ -399,40 +401,56 @@ void MacroPageCore::ApplyRepeatSettings() {
 void MacroPageCore::ShowRecordButton() {
     auto* button = LookupAs<CButtonUI>(*FetchManager(), Name(L"recordButton_").c_str(), L"ButtonUI");
     if (!button) return;
-    const UiString image = recording != 0 ? chip_.recordImageOn : chip_.recordImageOff;
+    const bool on = recorder_.IsRecording();
+    const UiString image = on ? chip_.recordImageOn : chip_.recordImageOff;
     button->PutNormalImage(image);
     button->PutHotImage(image);
     button->PutPushedImage(image);
-    button->PutText(UiResourceStore::LanguageTextById(recording != 0 ? L"*043" : L"*042"));
+    button->PutText(UiResourceStore::LanguageTextById(on ? L"*043" : L"*042"));
+}
+
+void MacroPageCore::EnableEditControls(bool enabled) {
+    EnableControl(L"macro_edit_layout_", enabled);
+    EnableControl(L"AddMacroButton_", enabled);
+    EnableControl(L"DeleteMacroButton_", enabled);
 }
 
 void MacroPageCore::StartMacroRecording() {
-    recordingInto_ = ShownMacro();
-    if (!recordingInto_) return;
+    MacroEntryPtr entry = ShownMacro();
+    if (!entry || !contentList) return;
+    CControlUI* fixed = Find(L"delay_edit_");
+    MacroRecordingSetup setup{std::move(entry), &chip_.format, Settings(), static_cast<RecordDelayMode>(delayMode),
+                              fixed ? LeadingNumber(fixed->FetchText()) : 0, {}};
+    // Refused while another page records.
+    if (!recorder_.Start(ownerWindow.Handle(), std::move(setup), [this](const MacroStep& step) { AddRecordedStep(step); },
+                         [this] { StopMacroRecording(); })) {
+        return;
+    }
     ClearSteps();
-    EnableControl(L"macro_edit_layout_", false);
-    EnableControl(L"AddMacroButton_", false);
-    EnableControl(L"DeleteMacroButton_", false);
+    EnableEditControls(false);
     pointerOnRecordButton = true;
-    if (contentList) contentList->TakeFocus();
-    recording = 1;
+    contentList->TakeFocus();
     ShowRecordButton();
 }
 
+void MacroPageCore::AddRecordedStep(const MacroStep& step) {
+    if (!contentList) return;
+    if (MacroStepNode* node = contentList->AddStepRow(step.caption)) {
+        node->eventType = step.eventType;
+        node->value = step.value;
+    }
+}
+
 void MacroPageCore::StopMacroRecording() {
-    recording = 0;
+    std::optional<RecordedMacro> recorded = recorder_.Stop();
     ShowRecordButton();
     // The recording belongs to the macro picked when it started, whatever is picked now.
-    const MacroEntryPtr entry = std::move(recordingInto_);
-    if (entry && contentList && contentList->root) {
-        EncodeSteps(*entry);
-        CommitBytes(entry);
+    if (recorded && recorded->entry && recorded->root) {
+        EncodeSteps(*recorded->root, *recorded->entry);
+        CommitBytes(recorded->entry);
     }
-    if (contentList) {
-        const MacroEntryPtr shown = ShownMacro();
-        ShowMacro(shown.get());
-    }
-    EnableControl(L"macro_edit_layout_", true);
-    EnableControl(L"AddMacroButton_", true);
-    EnableControl(L"DeleteMacroButton_", true);
+    // The rows show the stored steps again (presses never released are gone).
+    const MacroEntryPtr shown = ShownMacro();
+    ShowMacro(shown.get());
+    EnableEditControls(true);
 }
