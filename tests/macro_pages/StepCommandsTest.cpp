@@ -160,6 +160,55 @@ TEST_P(StepCommands, AnInsertThatWouldOutgrowTheDataFieldIsRefused) {
     EXPECT_EQ(StepList()->ItemCount(), static_cast<int>(events.size() / 3));
 }
 
+TEST_P(StepCommands, RepeatOptionsAndCountRewriteTheRepeatPairWithinTheirLimits) {
+    ASSERT_NO_FATAL_FAILURE(OpenBase());
+    const Bytes events{0x82, 0x04, 0xFE, 0x00, 0x64, 0x02, 0x04};
+    auto withPair = [&](std::uint8_t repeat) {
+        Bytes bytes{0xFD, repeat};
+        bytes.insert(bytes.end(), events.begin(), events.end());
+        bytes.insert(bytes.end(), {0xFC, 0x00});
+        return bytes;
+    };
+    auto type = [&](const wchar_t* field, const std::wstring& text) {
+        auto* edit = As<CEditUI>(L"EditUI", field);
+        ASSERT_TRUE(edit && edit->FetchEnabled());
+        edit->PutText(L"");
+        ASSERT_TRUE(UiTest::TypeText(edit, text));
+        UiTest::PumpPending(30);
+    };
+    const bool is4230 = page_.dataSize == 488;
+    ASSERT_TRUE(Click(L"circle_setting_@"));
+    EXPECT_TRUE(Stored(withPair(0x01)));
+    type(L"circle_edit_@", L"7");
+    EXPECT_TRUE(Stored(withPair(0x07)));
+    // Counts are kept within 1 and the chip's largest count.
+    type(L"circle_edit_@", L"300");
+    EXPECT_EQ(Find(L"circle_edit_@")->FetchText(), is4230 ? L"126" : L"254");
+    EXPECT_TRUE(Stored(withPair(is4230 ? 0x7E : 0xFE)));
+    type(L"circle_edit_@", L"0");
+    EXPECT_EQ(Find(L"circle_edit_@")->FetchText(), L"1");
+    if (is4230) {
+        ASSERT_TRUE(Click(L"circle_stop_any_key_@"));
+        EXPECT_TRUE(Stored(withPair(0x7F)));
+        ASSERT_TRUE(Click(L"circle_stop_@"));
+        EXPECT_TRUE(Stored(withPair(0x80)));
+        ASSERT_TRUE(Click(L"circle_continue_@"));
+    } else {
+        ASSERT_TRUE(Click(L"circle_all_@"));
+    }
+    EXPECT_TRUE(Stored(withPair(0x00)));
+    EXPECT_FALSE(Find(L"circle_edit_@")->FetchEnabled());
+
+    // The fixed delay of recordings: 0 to 65534 ms, a negative one becomes 0.
+    ASSERT_TRUE(Click(L"delay_setting_@"));
+    type(L"delay_edit_@", L"-5");
+    EXPECT_EQ(Find(L"delay_edit_@")->FetchText(), L"0");
+    type(L"delay_edit_@", L"70000");
+    EXPECT_EQ(Find(L"delay_edit_@")->FetchText(), L"65534");
+    ASSERT_TRUE(Click(L"delay_no_@"));
+    EXPECT_FALSE(Find(L"delay_edit_@")->FetchEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Chips, StepCommands, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
 

@@ -374,16 +374,18 @@ void MacroPageCore::ChooseStopMode(const MacroPageOption& option) {
     ApplyRepeatSettings();
 }
 
+// An emptied field is left alone while the user types its new number.
 void MacroPageCore::KeepCount() {
     CControlUI* edit = Find(L"circle_edit_");
     const int count = LeadingNumber(edit->FetchText());
     const int kept = std::clamp(count, 1, chip_.maxRepeatCount);
-    if (kept != count) edit->PutText(std::to_wstring(kept));
+    if (kept != count && !edit->FetchText().empty()) edit->PutText(std::to_wstring(kept));
     ApplyRepeatSettings();
 }
 
 void MacroPageCore::KeepFixedDelay() {
     CControlUI* edit = Find(L"delay_edit_");
+    if (edit->FetchText().empty()) return;
     const int delay = LeadingNumber(edit->FetchText());
     const int kept = std::clamp(delay, chip_.minFixedDelay, chip_.maxFixedDelay);
     if (kept != delay) edit->PutText(std::to_wstring(kept));
