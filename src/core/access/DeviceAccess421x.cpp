@@ -116,6 +116,8 @@ bool DeviceAccess421x::WriteFireBlock(int index) const {
 }
 
 bool DeviceAccess421x::ReadDeviceMacros() const {
+    // One lock over the whole walk: a page changing the device list meanwhile would shift positions.
+    DeviceLibrary::CallGuard lock(Library());
     MacroList& list = chip_.record.deviceMacroList;
     list.clear();
     std::vector<std::uint8_t> data(chip_.macroDataBytes);

@@ -17,10 +17,11 @@
 // Only one recorder in the process records at a time: a second Start is refused while another
 // recorder records. Auto-repeated presses (the same key message as the last recorded one) are
 // dropped; the last-key values start afresh with each recording. Mouse movement and the wheel are
-// not recorded, nor buttons while the pointer is over the record button. Each event is recorded
+// not recorded, nor buttons while the pointer is over the record button, nor keys the devices have
+// no code for; a mouse record with several button changes gives one step each. Each event is recorded
 // only when the macro with it (and its delay) still fits the format's capacity; the first one that
 // does not ends the recording: nothing more is added and the capacity callback runs once, so the
-// page stops with the macro intact. User-interface thread.
+// page stops with the macro intact. Both callbacks may call Stop. User-interface thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +42,7 @@ struct MacroRecordingSetup {
     const DeviceMacroFormat* format = nullptr; // the chip's format: steps, captions, capacity
     MacroRepeatSettings repeat;                // what the macro will be stored with (its frame size)
     RecordDelayMode delayMode = RecordDelayMode::Real;
-    std::int64_t fixedDelayMs = 0;             // the fixed delay field; clamped by the format
+    std::int64_t fixedDelayMs = 0;             // the fixed delay field in ms; clamped by the format
     ModifierNames modifierNames;               // captions of Ctrl, Shift, Alt and the Windows keys
 };
 
