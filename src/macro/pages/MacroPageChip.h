@@ -38,6 +38,11 @@ struct MacroPageChip {
     const wchar_t* recordImageOn;          // the record button while recording
     const wchar_t* recordImageOff;
     const DeviceMacroSync& device;  // the device copy of a macro bound to a button
+    // Debugger trace of every notification with a sender: its name, the separator, the type and the
+    // terminator; none: no trace. `traceRecordClicks` adds the record button's name on its clicks.
+    const wchar_t* traceSeparator;
+    const wchar_t* traceTerminator;
+    bool traceRecordClicks;
 };
 
 extern const MacroPageChip kMacroPage58K, kMacroPage58KDriver, kMacroPage4217, kMacroPage4219, kMacroPage4230;

@@ -52,6 +52,9 @@ const MacroPageChip kMacroPage58K{
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
     .device = DeviceMacroSync_58K,
+    .traceSeparator = nullptr,
+    .traceTerminator = nullptr,
+    .traceRecordClicks = false,
 };
 
 const MacroPageChip kMacroPage58KDriver{
@@ -72,6 +75,9 @@ const MacroPageChip kMacroPage58KDriver{
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
     .device = DeviceMacroSync_58K_Driver,
+    .traceSeparator = L"-",
+    .traceTerminator = L";\n",
+    .traceRecordClicks = false,
 };
 
 const MacroPageChip kMacroPage4217{
@@ -92,6 +98,9 @@ const MacroPageChip kMacroPage4217{
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
     .device = DeviceMacroSync_4217,
+    .traceSeparator = nullptr,
+    .traceTerminator = nullptr,
+    .traceRecordClicks = false,
 };
 
 const MacroPageChip kMacroPage4219{
@@ -112,6 +121,9 @@ const MacroPageChip kMacroPage4219{
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
     .device = DeviceMacroSync_4219,
+    .traceSeparator = L"----",
+    .traceTerminator = L"\n",
+    .traceRecordClicks = true,
 };
 
 const MacroPageChip kMacroPage4230{
@@ -132,4 +144,7 @@ const MacroPageChip kMacroPage4230{
     .recordImageOn = L"Image\\MacroBtnS_03.png",
     .recordImageOff = L"Image\\MacroBtnS_01.png",
     .device = DeviceMacroSync_4230,
+    .traceSeparator = nullptr,
+    .traceTerminator = nullptr,
+    .traceRecordClicks = false,
 };

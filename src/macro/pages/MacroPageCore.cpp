@@ -84,6 +84,15 @@ CControlUI* MacroPageCore::MakeCustomControl(const wchar_t* tag) { return MakeMa
 
 void MacroPageCore::ReceiveNotification(UiNotification& notification) {
     if (!notification.sender) return;
+    if (chip_.traceSeparator) {
+        const UiString line = notification.sender->FetchName() + chip_.traceSeparator + notification.type +
+                              chip_.traceTerminator;
+        OutputDebugStringW(line.c_str());
+        if (chip_.traceRecordClicks && UiEqualsNoCase(notification.type, L"click") &&
+            SenderIs(notification, L"recordButton_")) {
+            OutputDebugStringW((Name(L"recordButton_") + L"\n").c_str());
+        }
+    }
     if (HandleSharedNotification(notification)) return;
     HandleKindNotification(notification);
 }
