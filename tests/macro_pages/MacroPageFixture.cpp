@@ -42,7 +42,8 @@ void MacroPageTest::WithFileDialog(const std::wstring& path, const std::function
     ShellHarness::FileDialogAnswer answer(path);
     act();
     // A queued menu command opens the dialog once the queue is pumped; its modal loop runs inside.
-    UiTest::PumpPending(300);
+    EXPECT_TRUE(PumpUntil([&] { return answer.Answered(); }));
+    UiTest::PumpPending(20);
 }
 
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected, const PageCase& page) {
