@@ -91,6 +91,10 @@ TEST_F(RecordingTest, ScreenshotsOfTheMacroPageItsMenusAndInsertCombo) {
 
     const std::wstring screens = TestSupport::ScreensDir();
     auto shootMenu = [&](CControlUI* target, const std::wstring& png) {
+        // The menu opens at the pointer: the real one, moved where the click goes.
+        POINT at = UiTest::ClientCenter(target);
+        ClientToScreen(Window(), &at);
+        SetCursorPos(at.x, at.y);
         ASSERT_TRUE(UiTest::Click(target, true));
         ASSERT_TRUE(PumpUntil([] { return FindWindowW(L"MenuWnd", nullptr) && FindWindowW(L"UIShadow", nullptr); }));
         UiTest::PumpPending(60);
