@@ -23,6 +23,14 @@ protected:
         SendKey(vk, scan, false, true);
         UiTest::PumpPending(60);
     }
+    static void SendClicks(std::initializer_list<DWORD> flags) {
+        for (DWORD flag : flags) {
+            INPUT input{};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = flag;
+            ASSERT_EQ(1u, SendInput(1, &input, sizeof(input)));
+        }
+    }
     bool IsRecording() const { return Find(L"recordButton_@")->FetchText() == L"Stop"; }
     void RecordKeys(const std::function<void()>& keys) {
         ASSERT_TRUE(Click(L"recordButton_@"));
@@ -74,6 +82,31 @@ TEST_F(RecordingTest, KeysBecomeStepsInEachDelayModeAndStayWithTheMacroPickedAtT
     const auto* data = reinterpret_cast<const std::uint8_t*>(store.data()) + page_.nameSize;
     EXPECT_EQ((Bytes{data[0], data[1], data[2], data[3], data[4]}), (Bytes{0xFD, 0x01, 0x82, 0x08, 0xFE}));
     EXPECT_EQ((Bytes{data[7], data[8], data[9], data[10]}), (Bytes{0x02, 0x08, 0xFC, 0x00}));
+}
+
+TEST_F(RecordingTest, ClicksElsewhereAreRecordedButNotThoseOnTheRecordButton) {
+    ASSERT_NO_FATAL_FAILURE(OpenTwo(k4217));
+    ASSERT_TRUE(Click(L"delay_no_@"));
+    ASSERT_TRUE(Click(L"recordButton_@"));
+    // The pointer leaves the button for the empty step list, where a click picks nothing and the menu
+    // stays closed while recording; then real left and right clicks.
+    const POINT spot = UiTest::ClientCenter(StepList());
+    UiTest::SendMouse(Window(), WM_MOUSEMOVE, spot);
+    POINT screen = spot;
+    ClientToScreen(Window(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendClicks({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
+    ASSERT_TRUE(PumpUntil([&] { return StepList()->ItemCount() == 4; }, 3000)) << StepList()->ItemCount() << " rows";
+    // The stopping click, a real one on the button, is not recorded.
+    const POINT button = UiTest::ClientCenter(Find(L"recordButton_@"));
+    UiTest::SendMouse(Window(), WM_MOUSEMOVE, button);
+    screen = button;
+    ClientToScreen(Window(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendClicks({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+    ASSERT_TRUE(PumpUntil([&] { return !IsRecording(); }, 3000)) << "the real click did not stop the recording";
+    EXPECT_TRUE(StoreIs(MacroPages::Record(L"Rec", {0xFD, 0x01, 0xA1, 0x21, 0xA2, 0x22, 0xFC, 0x00}, page_) +
+                        MacroPages::Record(L"Other", kOther, page_)));
 }
 
 TEST_F(RecordingTest, ScreenshotsOfTheMacroPageItsMenusAndInsertCombo) {
