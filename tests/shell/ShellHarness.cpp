@@ -103,7 +103,11 @@ BOOL CALLBACK MatchDialogOfThisProcess(HWND window, LPARAM found) {
 
 }  // namespace
 
-FileDialogAnswer::FileDialogAnswer(std::wstring name) : thread_([this, name] { Answer(name); }) {}
+FileDialogAnswer::FileDialogAnswer(std::wstring name)
+    : thread_([this, name] {
+          Answer(name);
+          answered_ = true;
+      }) {}
 
 FileDialogAnswer::~FileDialogAnswer() { thread_.join(); }
 

@@ -5,6 +5,7 @@
 // directory), a scratch simulator state folder, the program skin and the device manager.
 #include "core/shell/MainFrame.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -67,10 +68,13 @@ public:
     FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
     // The dialog's title; read it after the dialog has returned.
     const std::wstring& Title() const { return title_; }
+    // The dialog was answered, or none showed in time.
+    bool Answered() const { return answered_; }
 
 private:
     void Answer(const std::wstring& name);
     std::wstring title_;
+    std::atomic<bool> answered_{false};
     std::thread thread_;
 };
 
