@@ -318,8 +318,7 @@ TEST_F(Workers, AClickOnALoadedPageWhileOtherPagesLoadIsNotTaken) {
     UiTest::PumpPending(200);
     SetCursorPos(sx - 1, sy - 1);
     BYTE image[2048] = {};
-    auto getImage = reinterpret_cast<int(__stdcall*)(BYTE*, int)>(
-        reinterpret_cast<void (*)()>(SimExport(L"4217", "Sim_GetImage")));
+    auto* getImage = SimFunction<int __stdcall(BYTE*, int)>(L"4217", "Sim_GetImage");
     ASSERT_TRUE(getImage);
     getImage(image, sizeof(image));
     EXPECT_EQ(image[16], 0) << "the device stayed on profile 1";
@@ -333,8 +332,7 @@ TEST_F(Workers, ArrivalLoadsRunOnAReadWorker) {
     ASSERT_TRUE(running.Window());
     ASSERT_TRUE(running.WaitIdle());
     MainFrame& frame = running.Frame();
-    auto notifyWindow = reinterpret_cast<int(__stdcall*)(HWND)>(
-        reinterpret_cast<void (*)()>(SimExport(L"4230", "Sim_SetNotifyWindow")));
+    auto* notifyWindow = SimFunction<int __stdcall(HWND)>(L"4230", "Sim_SetNotifyWindow");
     ASSERT_TRUE(notifyWindow);
     notifyWindow(reinterpret_cast<HWND>(-1));   // the test sends the notifications itself
     SimSetPresent(L"4230", 0);
