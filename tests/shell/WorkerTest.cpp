@@ -188,8 +188,8 @@ TEST_F(Workers, ReadMessagesPostedFromOutsideRaiseTheirNotices) {
 }
 
 TEST_F(Workers, AClosedWindowStopsTheReadWorkerAtItsNextStep) {
-    // At 150 ms a call the start-up read takes over half a minute; the 4217 load alone over ten seconds.
-    SimSetLatency(150);
+    // At 150 ms a call the 4217 load takes over ten seconds; the pages read before it go at full speed.
+    ASSERT_EQ(SimCall(L"4217", "Sim_SetLatencyMs", 150), 0);
     RunningFrame running;
     ASSERT_TRUE(running.Window());
     ASSERT_TRUE(PumpUntil([&] { return OpenCalls(L"4217") == 1; }, 5000)) << "the worker is inside the 4217 load";
