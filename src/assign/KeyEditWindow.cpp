@@ -48,7 +48,6 @@ KeyEditWindow::KeyEditWindow(CWindowWnd& owner, const KeyEditNames& names, int u
 }
 
 KeyEditWindow::~KeyEditWindow() {
-    RemoveCapture();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -77,7 +76,7 @@ void KeyEditWindow::ReceiveNotification(UiNotification& notification) {
     } else if (UiEqualsNoCase(sender, Name(L"btn_cancel_")) || UiEqualsNoCase(sender, Name(L"btn_colse_"))) {
         CloseWithCode(2);
     } else if (UiEqualsNoCase(sender, Name(L"btn_reset_"))) {
-        RemoveCapture();
+        capture_.Stop();
         CloseWithCode(1);
     } else if (!OnTabClicked(sender)) {
         for (const auto& modifier : kModifierBoxes)
@@ -91,9 +90,9 @@ bool KeyEditWindow::OnTabClicked(const UiString& sender) {
         if (!UiEqualsNoCase(sender, Name(tab.option))) continue;
         ShowPanelsOf(tab.panel);
         if (tab.panel == kKeyPanel)
-            InstallCapture();
+            capture_.Start(owner_.Handle());
         else
-            RemoveCapture();
+            capture_.Stop();
         return true;
     }
     return false;
@@ -114,20 +113,6 @@ void KeyEditWindow::ShowPanelsOf(int panel) {
 void KeyEditWindow::OnModifierClicked(const UiString& name, bool wasTicked) {
     if (CControlUI* label = Control(L"result_key_value_"))
         label->PutText(EditModifierPrefix(label->FetchText(), name, wasTicked));
-}
-
-void KeyEditWindow::InstallCapture() {
-    RemoveCapture();
-    captureWindow_ = owner_.Handle();
-    if (!captureWindow_) return;
-    RawInputDispatcher::Of(captureWindow_).AddReceiver(this);
-    RawInputDispatcher::RegisterRawKeyboard(captureWindow_);
-}
-
-void KeyEditWindow::RemoveCapture() {
-    if (captureWindow_ && RawInputDispatcher::IsAttached(captureWindow_))
-        RawInputDispatcher::Of(captureWindow_).RemoveReceiver(this);
-    captureWindow_ = nullptr;
 }
 
 void KeyEditWindow::OnRawInput(const RAWINPUT& input) {

@@ -62,8 +62,6 @@ private:
     bool OnTabClicked(const UiString& sender);
     void OnModifierClicked(const UiString& name, bool wasTicked);
 
-    void InstallCapture();
-    void RemoveCapture();
     void OnRawInput(const RAWINPUT& input) override;
     void OnRawKey(const RAWKEYBOARD& key);
 
@@ -71,5 +69,5 @@ private:
     KeyEditWindow*& current_;
     int capturedKey_ = 0;
     DWORD itemTextColour_ = 0, selectedItemTextColour_ = 0, hotItemTextColour_ = 0;
-    HWND captureWindow_ = nullptr;
+    RawKeyboardListening capture_{*this};
 };

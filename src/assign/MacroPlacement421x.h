@@ -24,8 +24,6 @@ public:
 private:
     // Re-points the other macro buttons from the slots of `before` to the device list's.
     void RebindOtherButtons(const MacroList& before) const;
-    // The slot of the device macro at `position`, none when the device has none there.
-    std::optional<int> ReadBackSlot(int position) const;
 
     const KeyEditChip421x& chip_;
     const int table_;

@@ -17,9 +17,9 @@ const wchar_t* const kMouseChips[] = {L"58k", L"58k_Driver", L"4217", L"4219", L
 
 template <class F>
 F* Sim(const wchar_t* chip, const char* name) {
-    const FARPROC proc = ShellHarness::SimExport(chip, name);
-    EXPECT_NE(proc, nullptr) << "library not loaded";
-    return reinterpret_cast<F*>(reinterpret_cast<void (*)()>(proc));
+    F* function = ShellHarness::SimFunction<F>(chip, name);
+    EXPECT_NE(function, nullptr) << "library not loaded";
+    return function;
 }
 
 void LoadFireBlocks(const DeviceAccess421x& access, int count) {

@@ -50,8 +50,7 @@ public:
     CControlUI* Find(const std::wstring& name) { return UiTest::Find(Handle(), name); }
     template <class T>
     T* As(const std::wstring& name, const wchar_t* kind) {
-        CControlUI* control = Find(name);
-        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+        return UiTest::FindAs<T>(Handle(), name, kind);
     }
     // Write-request codes of "WRITE_4217DATA" seen, in order.
     std::vector<int> commands;

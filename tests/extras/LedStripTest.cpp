@@ -59,8 +59,7 @@ public:
     CControlUI* Find(const std::wstring& name) { return UiTest::Find(running_.Window(), name); }
     template <class T>
     T* As(const std::wstring& name, const wchar_t* kind) {
-        CControlUI* control = Find(name);
-        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+        return UiTest::FindAs<T>(running_.Window(), name, kind);
     }
     // The last request has run and the page takes input again.
     bool Settled() {

@@ -18,14 +18,7 @@ struct KeyStroke {
 constexpr KeyStroke kKeyA{'A', 0x1E}, kKeyB{'B', 0x30}, kKeyC{'C', 0x2E}, kKeyD{'D', 0x20}, kKeyQ{'Q', 0x10},
     kKeyX{'X', 0x2D}, kKeyZ{'Z', 0x2C};
 
-void Send(const KeyStroke& key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key.vk;
-    input.ki.wScan = key.scan;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    ASSERT_EQ(1u, SendInput(1, &input, sizeof(input)));
-}
+void Send(const KeyStroke& key, bool up) { SendKey(key.vk, key.scan, false, up); }
 
 // Counts the keyboard records the main window's dispatcher hands out.
 struct KeyRecordCounter final : RawInputReceiver {

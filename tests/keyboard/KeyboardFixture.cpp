@@ -6,30 +6,11 @@
 
 namespace Keyboard {
 
-namespace {
+std::vector<BYTE> DeviceImage() { return ShellHarness::SimImage(L"832", kImageSize); }
 
-template <class Signature>
-Signature* Sim(const char* name) {
-    return reinterpret_cast<Signature*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(L"832", name)));
-}
+void SetDeviceImage(const std::vector<BYTE>& image) { ShellHarness::SimSetImage(L"832", image); }
 
-}  // namespace
-
-std::vector<BYTE> DeviceImage() {
-    std::vector<BYTE> image(kImageSize);
-    if (auto* get = Sim<int __stdcall(BYTE*, int)>("Sim_GetImage")) get(image.data(), kImageSize);
-    return image;
-}
-
-void SetDeviceImage(const std::vector<BYTE>& image) {
-    if (auto* set = Sim<int __stdcall(const BYTE*, int)>("Sim_SetImage")) set(image.data(), static_cast<int>(image.size()));
-}
-
-void PatchDevice(const std::vector<std::pair<int, BYTE>>& bytes) {
-    std::vector<BYTE> image = DeviceImage();
-    for (const auto& [offset, value] : bytes) image[static_cast<std::size_t>(offset)] = value;
-    SetDeviceImage(image);
-}
+void PatchDevice(const std::vector<std::pair<int, BYTE>>& bytes) { ShellHarness::SimPatchImage(L"832", kImageSize, bytes); }
 
 int ComboCode(const std::vector<BYTE>& image, int profile, int slot) {
     const std::size_t at = static_cast<std::size_t>(Keys(profile) + kComboSlots + 2 * slot);

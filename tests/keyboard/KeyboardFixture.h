@@ -43,8 +43,7 @@ protected:
     CControlUI* Find(const std::wstring& name) const;
     template <class T>
     T* FindAs(const std::wstring& name, const wchar_t* kind) const {
-        CControlUI* control = Find(name);
-        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+        return UiTest::FindAs<T>(frame_->Window(), name, kind);
     }
     bool PageEnabled() const;
     // The normal image file of a key button ("key_change_Spacebar" ...), without folder and options.

@@ -229,8 +229,7 @@ TEST_F(KeyboardImageTest, ResetFindsTheDefaultsInTheProgramFolderWhateverTheCurr
 
 TEST_F(KeyboardImageTest, ARefusedExportWritesNoFile) {
     Start();
-    auto* fail = reinterpret_cast<int(__stdcall*)(const char*, int, int)>(
-        reinterpret_cast<void (*)()>(ShellHarness::SimExport(L"832", "Sim_FailExport")));
+    auto* fail = ShellHarness::SimFunction<int __stdcall(const char*, int, int)>(L"832", "Sim_FailExport");
     ASSERT_TRUE(fail);
     fail("Device_ReadEEPromData", 5, 1);
     std::wstring shown;

@@ -49,7 +49,8 @@ void MacroPageTest::WithFileDialog(const std::wstring& path, const std::function
     ShellHarness::FileDialogAnswer answer(path);
     act();
     // A queued menu command opens the dialog once the queue is pumped; its modal loop runs inside.
-    UiTest::PumpPending(300);
+    EXPECT_TRUE(PumpUntil([&] { return answer.Answered(); }));
+    UiTest::PumpPending(20);
 }
 
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected, const PageCase& page) {
@@ -69,10 +70,13 @@ void MacroPageTest::WithFileDialog(const std::wstring& path, const std::function
     return SameBytes(StoreBytes(), expected, page_);
 }
 
-void MacroPageTest::Open(const PageCase& page) {
+void MacroPageTest::Open(const PageCase& page, const std::string& store) {
     page_ = page;
-    // Every test starts from the shipped store.
+    // Every test starts from the shipped store or its own.
     DeleteFileW(StorePath().c_str());
+    if (!store.empty()) {
+        ASSERT_TRUE(EnsureMacroDataDirectory() && TestSupport::WriteFileBytes(StorePath(), store));
+    }
     Start(page.chip, SkinWithMacroPage(page.chip.suffix, "File"));
     ASSERT_TRUE(Click(L"macro_manager_@"));
     ASSERT_TRUE(WaitPage([this] { return NameList() && NameList()->FetchVisible(); }));

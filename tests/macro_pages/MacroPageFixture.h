@@ -34,8 +34,9 @@ std::string Record(const std::wstring& name, const Bytes& data, const PageCase& 
 
 class MacroPageTest : public Pages421x::ChipPageTest {
 protected:
-    // Starts the chip's page and opens its macro section.
-    void Open(const PageCase& page);
+    // Starts the chip's page over the shipped store file (or over `store` as the user's store file)
+    // and opens its macro section.
+    void Open(const PageCase& page, const std::string& store = {});
     void RestartPage();
 
     std::wstring StorePath() const;

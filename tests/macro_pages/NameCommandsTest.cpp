@@ -114,6 +114,34 @@ TEST_P(NameCommands, ExportAndImportAllOrOneInTheStoreLayout) {
     EXPECT_EQ(NameRows(), (std::vector<std::wstring>{L"Aa", L"Bb"}));
 }
 
+// While a worker holds the device (the progress box is open) the page's commands do nothing.
+TEST_F(MacroPageTest, CommandsAreRefusedWhileTheProgressBoxIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(Open(k4217));
+    const std::string seed = SeedBytes();
+    ShellHarness::SimSetLatency(400);
+    Find(L"macro_manager_@")->FetchManager()->RaiseNotify(nullptr, L"WRITE_4217DATA", 0, 2);
+    ASSERT_TRUE(FindWindowW(L"ReadProgress", nullptr)) << "the write worker shows its progress box";
+    bool asked = false;
+    // Should a dialog open after all, it is cancelled so that the test goes on to fail; the guard
+    // has timed out before the box closes (the worker's calls take 400 ms each).
+    UiTest::OnWindowShown(L"MacroEdit_4217", [&](HWND d) {
+        asked = true;
+        Cancel(d);
+    }, 300);
+    EXPECT_TRUE(Click(L"AddMacroButton_@"));
+    EXPECT_TRUE(MenuCommand(L"menu_Name_New"));
+    UiTest::PumpPending(100);
+    EXPECT_TRUE(FindWindowW(L"ReadProgress", nullptr)) << "the worker ended too soon for the test";
+    EXPECT_FALSE(asked) << "a command ran while the box was open";
+    ShellHarness::SimSetLatency(0);
+    ASSERT_TRUE(WaitPage([] { return !FindWindowW(L"ReadProgress", nullptr); }, 15000));
+    EXPECT_FALSE(TestSupport::FileExists(StorePath()));
+
+    // The box gone, the same command runs.
+    EXPECT_TRUE(WithDialog([&](HWND d) { TypeAndConfirm(d, L"Later"); }, [&] { Click(L"AddMacroButton_@"); }));
+    EXPECT_TRUE(StoreIs(seed + Record(L"Later", kEmptyMacro, page_)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Chips, NameCommands, ::testing::ValuesIn(kPageCases),
                          [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
 

@@ -13,11 +13,7 @@ namespace {
 
 using ShellHarness::SimCallCount;
 
-int FailExport(const char* name, int code, int count) {
-    auto* fail = reinterpret_cast<int __stdcall (*)(const char*, int, int)>(
-        reinterpret_cast<void (*)()>(ShellHarness::SimExport(L"4217", "Sim_FailExport")));
-    return fail ? fail(name, code, count) : -100;
-}
+int FailExport(const char* name, int code, int count) { return ShellHarness::SimFailExport(L"4217", name, code, count); }
 
 TEST_F(PageTest, LoadShowsTheDeviceSettings) {
     PatchDevice({{kKeyMode, 1}, {kLevelCount, 4}, {kCurrentLevel, 2}, {kReportRate, 2}, {LevelValue(3), 5},

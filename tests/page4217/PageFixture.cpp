@@ -5,36 +5,13 @@
 
 namespace Page4217 {
 
-namespace {
+std::vector<BYTE> DeviceImage() { return ShellHarness::SimImage(L"4217", kImageSize); }
 
-template <class Signature>
-Signature* Sim(const char* name) {
-    return reinterpret_cast<Signature*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(L"4217", name)));
-}
+void PatchDevice(const std::vector<std::pair<int, BYTE>>& bytes) { ShellHarness::SimPatchImage(L"4217", kImageSize, bytes); }
 
-}  // namespace
+int SimCall(const char* name, int argument) { return ShellHarness::SimCall(L"4217", name, argument); }
 
-std::vector<BYTE> DeviceImage() {
-    std::vector<BYTE> image(2048);
-    if (auto* get = Sim<int __stdcall(BYTE*, int)>("Sim_GetImage")) get(image.data(), static_cast<int>(image.size()));
-    return image;
-}
-
-void PatchDevice(const std::vector<std::pair<int, BYTE>>& bytes) {
-    std::vector<BYTE> image = DeviceImage();
-    for (const auto& [offset, value] : bytes) image[static_cast<std::size_t>(offset)] = value;
-    if (auto* set = Sim<int __stdcall(const BYTE*, int)>("Sim_SetImage")) set(image.data(), static_cast<int>(image.size()));
-}
-
-int SimCall(const char* name, int argument) {
-    auto* call = Sim<int __stdcall(int)>(name);
-    return call ? call(argument) : -100;
-}
-
-int SimCall2(const char* name, int first, int second) {
-    auto* call = Sim<int __stdcall(int, int)>(name);
-    return call ? call(first, second) : -100;
-}
+int SimCall2(const char* name, int first, int second) { return ShellHarness::SimCall2(L"4217", name, first, second); }
 
 void PageTest::SetUp() {
     ShellHarness::SimResetAll();

@@ -15,6 +15,7 @@ namespace Page4217 {
 constexpr int kKeyMode = 16, kLevelCount = 17, kCurrentLevel = 18, kReportRate = 19, kStripVariant = 24;
 constexpr int LevelValue(int level) { return 32 + 2 * (level - 1); }   // 1-based level, 16-bit
 constexpr int LevelRed(int level) { return 46 + 3 * (level - 1); }
+constexpr int kImageSize = 2048;
 
 std::vector<BYTE> DeviceImage();
 void PatchDevice(const std::vector<std::pair<int, BYTE>>& bytes);
@@ -35,8 +36,7 @@ protected:
     CControlUI* Find(const std::wstring& name) const;
     template <class T>
     T* FindAs(const std::wstring& name, const wchar_t* kind) const {
-        CControlUI* control = Find(name);
-        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+        return UiTest::FindAs<T>(frame_->Window(), name, kind);
     }
     bool PageEnabled() const;
     // Pumps until the device's image satisfies `done` and no worker runs.

@@ -3,6 +3,7 @@
 // from the store and from a library folder, and a macro that no longer fits after the release.
 #include "Page58KFixture.h"
 
+#include "../assign/EditorHarness.h"
 #include "assign/keyedit58k/KeyEditChip58K.h"
 #include "core/data/MacroBytes.h"
 #include "core/data/MacroChips.h"
@@ -76,23 +77,14 @@ TEST_P(Editor, EveryListedFunctionGivesItsCode) {
     EXPECT_TRUE(WaitButton(1, {1, 1, 0}));
 }
 
-void SendKey(WORD vk, WORD scan, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = scan;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof(input));
-}
-
 TEST_P(Editor, AKeyCapturedLiveWithModifiers) {
     StartMode(GetParam(), {{kKeyMode, 0}});
     Edit(4, [&](HWND window) {
         UiTest::Click(UiTest::Find(window, Name(L"user_defined_setting_@")));
         UiTest::Click(UiTest::Find(window, Name(L"ctrl_check_@")));
         UiTest::Click(UiTest::Find(window, Name(L"shift_check_@")));
-        SendKey('A', 0x1E, false);
-        SendKey('A', 0x1E, true);
+        SendKey('A', 0x1E, false, false);
+        SendKey('A', 0x1E, false, true);
         CControlUI* label = UiTest::Find(window, Name(L"result_key_value_@"));
         ShellHarness::PumpUntil([&] { return label->FetchText().find(L"A") != std::wstring::npos; }, 3000);
         EXPECT_EQ(L"Shift+Ctrl+A", label->FetchText());

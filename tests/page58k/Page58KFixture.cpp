@@ -13,15 +13,10 @@ const wchar_t* Library(const ChipCase& mode) { return IsDriver(mode) ? L"58k_Dri
 
 bool IsDriver(const ChipCase& mode) { return std::wstring(mode.suffix) == L"58K_Driver"; }
 
-int SimCall(const ChipCase& mode, const char* name, int argument) {
-    auto call = reinterpret_cast<int(__stdcall*)(int)>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(Library(mode), name)));
-    return call ? call(argument) : -99;
-}
+int SimCall(const ChipCase& mode, const char* name, int argument) { return ShellHarness::SimCall(Library(mode), name, argument); }
 
 int SimFailExport(const ChipCase& mode, const char* exportName, int code, int count) {
-    auto call = reinterpret_cast<int(__stdcall*)(const char*, int, int)>(
-        reinterpret_cast<void (*)()>(ShellHarness::SimExport(Library(mode), "Sim_FailExport")));
-    return call ? call(exportName, code, count) : -99;
+    return ShellHarness::SimFailExport(Library(mode), exportName, code, count);
 }
 
 void PageTest::SetUp() {

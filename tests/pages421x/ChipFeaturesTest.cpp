@@ -194,9 +194,7 @@ TEST_F(ChipFeatures, AReportRateWriteWithoutReconnectionReloadsAfterTheTimeOut) 
     chip_ = kChip4219;
     Start(kChip4219);
     // The device takes the rate but never drops off the bus.
-    using SetReenumeration = int __stdcall(int, int);
-    auto* set = reinterpret_cast<SetReenumeration*>(
-        reinterpret_cast<void (*)()>(ShellHarness::SimExport(L"4219", "Sim_SetReenumeration")));
+    auto* set = ShellHarness::SimFunction<int __stdcall(int, int)>(L"4219", "Sim_SetReenumeration");
     ASSERT_TRUE(set);
     set(0, 0);
     const int rate = Image()[kReportRate];

@@ -27,20 +27,10 @@ void ChipPageTest::Start(const ChipCase& chip, const std::wstring& skin) {
     UiTest::PumpPending(50);
 }
 
-std::vector<BYTE> ChipPageTest::Image() const {
-    using Get = int __stdcall(BYTE*, int);
-    std::vector<BYTE> image(static_cast<std::size_t>(chip_.imageSize));
-    if (auto* get = reinterpret_cast<Get*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_GetImage"))))
-        get(image.data(), static_cast<int>(image.size()));
-    return image;
-}
+std::vector<BYTE> ChipPageTest::Image() const { return ShellHarness::SimImage(chip_.suffix, chip_.imageSize); }
 
 void ChipPageTest::Patch(const std::vector<std::pair<int, BYTE>>& bytes) const {
-    using Set = int __stdcall(const BYTE*, int);
-    std::vector<BYTE> image = Image();
-    for (const auto& [offset, value] : bytes) image[static_cast<std::size_t>(offset)] = value;
-    if (auto* set = reinterpret_cast<Set*>(reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_SetImage"))))
-        set(image.data(), static_cast<int>(image.size()));
+    ShellHarness::SimPatchImage(chip_.suffix, chip_.imageSize, bytes);
 }
 
 std::wstring ChipPageTest::Name(const wchar_t* pattern, int n) const { return ChipControlName(pattern, chip_.suffix, n); }

@@ -51,8 +51,7 @@ protected:
     CControlUI* Find(const wchar_t* pattern, int n = 0) const;
     template <class T>
     T* As(const wchar_t* kind, const wchar_t* pattern, int n = 0) const {
-        CControlUI* control = Find(pattern, n);
-        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+        return UiTest::FindAs<T>(Window(), Name(pattern, n), kind);
     }
     bool Selected(const wchar_t* pattern, int n = 0) const;
     bool Click(const wchar_t* pattern, int n = 0) const;

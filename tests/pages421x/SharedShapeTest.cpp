@@ -107,8 +107,7 @@ TEST_P(SharedShape, AButtonEditLandsOnTheProfileTheEditorOpenedOn) {
            {second, 1}, {second + 1, 8}, {second + 2, 0}, {second + 3, 0}});
     Start(GetParam());
     const std::wstring editor = L"KeyEdit_" + std::wstring(chip_.suffix);
-    auto* switchProfile = reinterpret_cast<int __stdcall (*)(int)>(
-        reinterpret_cast<void (*)()>(ShellHarness::SimExport(chip_.suffix, "Sim_SwitchProfile")));
+    auto* switchProfile = ShellHarness::SimFunction<int __stdcall(int)>(chip_.suffix, "Sim_SwitchProfile");
     ASSERT_TRUE(switchProfile);
     std::wstring shownForProfile2;
     UiTest::OnWindowShown(editor.c_str(), [&](HWND window) {

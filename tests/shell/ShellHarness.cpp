@@ -103,7 +103,11 @@ BOOL CALLBACK MatchDialogOfThisProcess(HWND window, LPARAM found) {
 
 }  // namespace
 
-FileDialogAnswer::FileDialogAnswer(std::wstring name) : thread_([this, name] { Answer(name); }) {}
+FileDialogAnswer::FileDialogAnswer(std::wstring name)
+    : thread_([this, name] {
+          Answer(name);
+          answered_ = true;
+      }) {}
 
 FileDialogAnswer::~FileDialogAnswer() { thread_.join(); }
 
@@ -136,40 +140,62 @@ FARPROC SimExport(const wchar_t* chip, const char* name) {
     return module ? GetProcAddress(module, name) : nullptr;
 }
 
+int SimCall(const wchar_t* chip, const char* name, int argument) {
+    auto* call = SimFunction<int __stdcall(int)>(chip, name);
+    return call ? call(argument) : -100;
+}
+
+int SimCall2(const wchar_t* chip, const char* name, int first, int second) {
+    auto* call = SimFunction<int __stdcall(int, int)>(chip, name);
+    return call ? call(first, second) : -100;
+}
+
+int SimFailExport(const wchar_t* chip, const char* exportName, int code, int count) {
+    auto* fail = SimFunction<int __stdcall(const char*, int, int)>(chip, "Sim_FailExport");
+    return fail ? fail(exportName, code, count) : -100;
+}
+
+std::vector<BYTE> SimImage(const wchar_t* chip, int size) {
+    std::vector<BYTE> image(static_cast<std::size_t>(size));
+    if (auto* get = SimFunction<int __stdcall(BYTE*, int)>(chip, "Sim_GetImage")) get(image.data(), size);
+    return image;
+}
+
+void SimSetImage(const wchar_t* chip, const std::vector<BYTE>& image) {
+    if (auto* set = SimFunction<int __stdcall(const BYTE*, int)>(chip, "Sim_SetImage"))
+        set(image.data(), static_cast<int>(image.size()));
+}
+
+void SimPatchImage(const wchar_t* chip, int size, const std::vector<std::pair<int, BYTE>>& bytes) {
+    std::vector<BYTE> image = SimImage(chip, size);
+    for (const auto& [offset, value] : bytes) image[static_cast<std::size_t>(offset)] = value;
+    SimSetImage(chip, image);
+}
+
 int SimCallCount(const wchar_t* chip, const char* exportName) {
-    auto count = reinterpret_cast<int(__stdcall*)(const char*)>(
-        reinterpret_cast<void (*)()>(SimExport(chip, "Sim_GetCallCount")));
+    auto* count = SimFunction<int __stdcall(const char*)>(chip, "Sim_GetCallCount");
     return count ? count(exportName) : -1;
 }
 
 void SimSetPresent(const wchar_t* chip, int present) {
-    auto set = reinterpret_cast<int(__stdcall*)(int)>(reinterpret_cast<void (*)()>(SimExport(chip, "Sim_SetPresent")));
-    if (set) set(present);
+    if (auto* set = SimFunction<int __stdcall(int)>(chip, "Sim_SetPresent")) set(present);
 }
 
 void SimSetLatency(int ms) {
-    for (const wchar_t* chip : kChips) {
-        auto set = reinterpret_cast<int(__stdcall*)(int)>(
-            reinterpret_cast<void (*)()>(SimExport(chip, "Sim_SetLatencyMs")));
-        if (set) set(ms);
-    }
+    for (const wchar_t* chip : kChips)
+        if (auto* set = SimFunction<int __stdcall(int)>(chip, "Sim_SetLatencyMs")) set(ms);
 }
 
 int SimOverlapTotal() {
     int total = 0;
-    for (const wchar_t* chip : kChips) {
-        auto count = reinterpret_cast<int(__stdcall*)()>(
-            reinterpret_cast<void (*)()>(SimExport(chip, "Sim_GetOverlapCount")));
-        if (count) total += count();
-    }
+    for (const wchar_t* chip : kChips)
+        if (auto* count = SimFunction<int __stdcall()>(chip, "Sim_GetOverlapCount")) total += count();
     return total;
 }
 
 void SimResetAll() {
-    for (const wchar_t* chip : kChips) {
-        auto reset = reinterpret_cast<int(__stdcall*)()>(reinterpret_cast<void (*)()>(SimExport(chip, "Sim_Reset")));
-        if (reset) reset();
-    }
+    for (const wchar_t* chip : kChips)
+        if (auto* reset = SimFunction<int __stdcall()>(chip, "Sim_Reset")) reset();
 }
 
 }  // namespace ShellHarness

@@ -5,9 +5,11 @@
 // directory), a scratch simulator state folder, the program skin and the device manager.
 #include "core/shell/MainFrame.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ShellHarness {
@@ -51,6 +53,21 @@ private:
 
 // One test-only simulator export of a chip library ("4217", "58k", "58k_Driver", "832", ...).
 FARPROC SimExport(const wchar_t* chip, const char* name);
+// The same as a function of `Signature`; null when the library or the export is missing.
+template <class Signature>
+Signature* SimFunction(const wchar_t* chip, const char* name) {
+    return reinterpret_cast<Signature*>(reinterpret_cast<void (*)()>(SimExport(chip, name)));
+}
+// A Sim_* export taking one int, or two; -100 when it is missing.
+int SimCall(const wchar_t* chip, const char* name, int argument);
+int SimCall2(const wchar_t* chip, const char* name, int first, int second);
+// Sim_FailExport: the next `count` calls of `exportName` give `code` (-1: every call); -100 when missing.
+int SimFailExport(const wchar_t* chip, const char* exportName, int code, int count);
+// The first `size` bytes of the chip's device image (zeros when the library is missing), and
+// writing a whole image or single bytes of it back.
+std::vector<BYTE> SimImage(const wchar_t* chip, int size);
+void SimSetImage(const wchar_t* chip, const std::vector<BYTE>& image);
+void SimPatchImage(const wchar_t* chip, int size, const std::vector<std::pair<int, BYTE>>& bytes);
 int SimCallCount(const wchar_t* chip, const char* exportName);
 void SimSetPresent(const wchar_t* chip, int present);
 void SimSetLatency(int ms);   // every library
@@ -67,10 +84,13 @@ public:
     FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
     // The dialog's title; read it after the dialog has returned.
     const std::wstring& Title() const { return title_; }
+    // The dialog was answered, or none showed in time.
+    bool Answered() const { return answered_; }
 
 private:
     void Answer(const std::wstring& name);
     std::wstring title_;
+    std::atomic<bool> answered_{false};
     std::thread thread_;
 };
 

@@ -188,10 +188,8 @@ TEST_F(Workers, ReadMessagesPostedFromOutsideRaiseTheirNotices) {
 }
 
 TEST_F(Workers, AClosedWindowStopsTheReadWorkerAtItsNextStep) {
-    // At 150 ms a call the start-up read takes over half a minute; the 4217 load alone over ten seconds.
-    // The pages read before the 4217 find their devices unplugged, so the worker reaches it at once.
-    for (const wchar_t* chip : {L"832", L"58k", L"58k_Driver"}) SimSetPresent(chip, 0);
-    SimSetLatency(150);
+    // At 150 ms a call the 4217 load takes over ten seconds; the pages read before it go at full speed.
+    ASSERT_EQ(SimCall(L"4217", "Sim_SetLatencyMs", 150), 0);
     RunningFrame running;
     ASSERT_TRUE(running.Window());
     ASSERT_TRUE(PumpUntil([&] { return OpenCalls(L"4217") == 1; }, 5000)) << "the worker is inside the 4217 load";
@@ -320,8 +318,7 @@ TEST_F(Workers, AClickOnALoadedPageWhileOtherPagesLoadIsNotTaken) {
     UiTest::PumpPending(200);
     SetCursorPos(sx - 1, sy - 1);
     BYTE image[2048] = {};
-    auto getImage = reinterpret_cast<int(__stdcall*)(BYTE*, int)>(
-        reinterpret_cast<void (*)()>(SimExport(L"4217", "Sim_GetImage")));
+    auto* getImage = SimFunction<int __stdcall(BYTE*, int)>(L"4217", "Sim_GetImage");
     ASSERT_TRUE(getImage);
     getImage(image, sizeof(image));
     EXPECT_EQ(image[16], 0) << "the device stayed on profile 1";
@@ -335,8 +332,7 @@ TEST_F(Workers, ArrivalLoadsRunOnAReadWorker) {
     ASSERT_TRUE(running.Window());
     ASSERT_TRUE(running.WaitIdle());
     MainFrame& frame = running.Frame();
-    auto notifyWindow = reinterpret_cast<int(__stdcall*)(HWND)>(
-        reinterpret_cast<void (*)()>(SimExport(L"4230", "Sim_SetNotifyWindow")));
+    auto* notifyWindow = SimFunction<int __stdcall(HWND)>(L"4230", "Sim_SetNotifyWindow");
     ASSERT_TRUE(notifyWindow);
     notifyWindow(reinterpret_cast<HWND>(-1));   // the test sends the notifications itself
     SimSetPresent(L"4230", 0);

@@ -16,6 +16,12 @@ class CComboUI;
 namespace UiTest {
 
 CControlUI* Find(HWND window, const UiString& name);
+// The control of that name as the interface `kind` ("ButtonUI", ...); null when there is none.
+template <class T>
+T* FindAs(HWND window, const UiString& name, const wchar_t* kind) {
+    CControlUI* control = Find(window, name);
+    return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+}
 RECT ScreenRect(CControlUI* control);
 // Centre of the visible part (clipped by the ancestors), client coordinates.
 POINT ClientCenter(CControlUI* control);

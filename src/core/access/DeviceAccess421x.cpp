@@ -140,6 +140,8 @@ bool DeviceAccess421x::WriteFireBlock(int index) const {
 }
 
 bool DeviceAccess421x::ReadDeviceMacros() const {
+    // One lock over the whole walk: a page changing the device list meanwhile would shift positions.
+    DeviceLibrary::CallGuard lock(Library());
     MacroList& list = chip_.record.deviceMacroList;
     list.clear();
     for (std::size_t position = 0; position < kMaxDeviceMacros; ++position) {
@@ -186,4 +188,28 @@ bool DeviceAccess421x::WriteMacroName(int slot, const UiString& name) const {
 
 bool DeviceAccess421x::MacroLengthChangeAllowed(int position, int newLength) const {
     return Exports().Device_Check_Change_Macro_Length(position, newLength) == 0;
+}
+
+bool DeviceAccess421x::AppendMacro(const MacroEntry& macro) const {
+    std::array<std::uint8_t, 16> name{};
+    NameToBigEndian(macro.name, name);
+    // The whole field goes, also for an empty macro: a missing data buffer would mean a delete.
+    std::vector<std::uint8_t> field(chip_.macroMaxBytes, 0);
+    const std::size_t length = std::min(macro.bytes.size(), field.size());
+    std::copy_n(macro.bytes.begin(), length, field.begin());
+    return Exports().Device_Set_Macro_Data(-1, name.data(), field.data(), static_cast<int>(length)) == 0;
+}
+
+std::optional<int> DeviceAccess421x::ReadMacroSlot(int position) const {
+    const auto macro = ReadDeviceMacro(position);
+    if (!macro) return std::nullopt;
+    return macro->slot;
+}
+
+void DeviceAccess421x::RenumberDeviceMacros() const {
+    MacroList& list = chip_.record.deviceMacroList;
+    for (std::size_t position = 0; position < list.size(); ++position) {
+        const auto slot = ReadMacroSlot(static_cast<int>(position));
+        if (slot && list[position]) list[position]->deviceIndex = *slot;
+    }
 }

@@ -49,6 +49,8 @@ public:
 
     DeviceSettings421x& Record() const { return chip_.record; }
     std::size_t MacroMaxBytes() const { return chip_.macroMaxBytes; }
+    // Held across a sequence of macro calls that must not be split by another thread's calls.
+    const DeviceLibrary& Library() const { return Exports().Library(); }
 
     // Table `table` (0 to 2; the 4230: 0, any other value table 1) := buttons 1 to count.
     bool ReadButtonTables(int table, int count) const;
@@ -80,6 +82,14 @@ public:
     // Whether the device lets the macro at list position `position` be replaced by one of
     // `newLength` bytes (deleted there and appended again); nothing may be sent otherwise.
     bool MacroLengthChangeAllowed(int position, int newLength) const;
+    // Appends the macro at the end of the device list: its name and bytes in a zero-padded data
+    // field (bytes past the field are not sent). False when the library refused it.
+    bool AppendMacro(const MacroEntry& macro) const;
+    // The device index the library reports for list position `position`; none when it has none.
+    std::optional<int> ReadMacroSlot(int position) const;
+    // Each element of the device macro list takes the index reported for its position (an
+    // element whose read fails keeps its own): after a delete the library renumbers its macros.
+    void RenumberDeviceMacros() const;
 
 protected:
     const ChipExports421x& Exports() const { return chip_.exports(); }

@@ -31,6 +31,9 @@ public:
     ExportTable(const ExportTable&) = delete;
     ExportTable& operator=(const ExportTable&) = delete;
 
+    // The library the entries call into: its lock spans a sequence of calls that must not be split.
+    const DeviceLibrary& Library() const { return library_; }
+
 protected:
     DeviceLibrary& library_;
 };

@@ -65,7 +65,7 @@ void MacroFolderPage::RenameNode() {
         if (picked->position >= 0) {
             if (library_.RenameMacro(picked->key, picked->position, name)) {
                 picked->node->PutItemText(name);
-                if (chip_.device.rename) chip_.device.rename(library_.MacroAt(picked->key, picked->position));
+                chip_.device.Rename(library_.MacroAt(picked->key, picked->position));
             }
         } else if (const auto key = library_.RenameFolder(picked->key, name)) {
             picked->node->PutUserData(*key);
@@ -82,14 +82,13 @@ void MacroFolderPage::DeleteNode() {
     if (const auto picked = Picked()) {
         if (picked->position >= 0) {
             if (const MacroEntryPtr entry = library_.MacroAt(picked->key, picked->position)) {
-                if (chip_.device.remove) chip_.device.remove(entry);
+                chip_.device.Remove(entry);
                 library_.DeleteMacro(picked->key, picked->position);
                 picked->folderNode->DeleteChildNode(picked->node);
             }
         } else if (const auto macros = library_.DeleteFolder(picked->key)) {
             // The file is gone: the device copies of its macros follow, in list order.
-            if (chip_.device.remove)
-                for (const MacroEntryPtr& entry : *macros) chip_.device.remove(entry);
+            for (const MacroEntryPtr& entry : *macros) chip_.device.Remove(entry);
             infoList->RemoveNode(picked->node);
         }
     }

@@ -26,6 +26,7 @@ public:
     void RebuildFolderTree(int nodeIndex);
 
 protected:
+    MacroPageKind Kind() const override { return MacroPageKind::Library; }
     const wchar_t* LayoutPattern() const override { return L"XML\\MacroManagerFolder_@.xml"; }
     MacroEntryPtr ShownMacro() const override;
     bool WriteHolderOf(const MacroEntryPtr& entry) override;

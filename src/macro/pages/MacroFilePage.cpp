@@ -56,8 +56,9 @@ bool MacroFilePage::AcceptableName(const UiString& name) const {
 
 bool MacroFilePage::HandleKindNotification(UiNotification& n) {
     if (UiEqualsNoCase(n.type, L"itemselect") && SenderIs(n, L"Macro_Info_list_")) {
+        // While recording the step list shows the recording; the stop shows the picked macro.
         const MacroEntryPtr entry = ShownMacro();
-        if (entry) ShowMacro(entry.get());
+        if (entry && RecordingState() == 0) ShowMacro(entry.get());
         return true;
     }
     if (UiEqualsNoCase(n.type, L"click") &&
@@ -116,7 +117,7 @@ void MacroFilePage::RenameMacro() {
         if (CControlUI* row = infoList->ItemAt(picked)) row->PutText(name);
         const MacroEntryPtr& entry = Library()[static_cast<std::size_t>(picked)];
         entry->name = name;
-        if (chip_.device.rename) chip_.device.rename(entry);
+        chip_.device.Rename(entry);
     }
     EnableControl(L"macro_edit_container_", true);
     SaveMacroStore();
@@ -129,7 +130,7 @@ void MacroFilePage::DeleteMacro() {
     if (const int picked = PickedMacro(); picked >= 0) {
         // The device lists may still hold the entry; erasing it here does not destroy it.
         const MacroEntryPtr entry = Library()[static_cast<std::size_t>(picked)];
-        if (chip_.device.remove) chip_.device.remove(entry);
+        chip_.device.Remove(entry);
         infoList->DeleteItemAt(picked);
         Library().erase(Library().begin() + picked);
     }

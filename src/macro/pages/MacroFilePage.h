@@ -12,6 +12,7 @@ public:
     void FillMacroList();
 
 protected:
+    MacroPageKind Kind() const override { return MacroPageKind::File; }
     const wchar_t* LayoutPattern() const override { return L"XML\\MacroManagerFile_@.xml"; }
     MacroEntryPtr ShownMacro() const override;
     bool WriteHolderOf(const MacroEntryPtr& entry) override;

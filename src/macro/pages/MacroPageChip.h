@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/data/MacroChips.h"
+#include "macro/device/DeviceMacroSync.h"
 #include "macro/dialogs/MacroEditDialog.h"
 #include "macro/format/DeviceMacroFormat.h"
 
@@ -15,14 +16,6 @@ struct MacroPageOption {
     const wchar_t* stem;
     int mode;
     bool countEnabled;  // repeat options: the count edit is enabled with this mode
-};
-
-// The device copy of a page macro (a macro bound to a button). Each hook leaves a macro that is on
-// no device (device index -1) alone; none: the chip has no such step yet.
-struct MacroDeviceHooks {
-    void (*rename)(const MacroEntryPtr& entry) = nullptr;   // the copy takes the entry's name
-    void (*remove)(const MacroEntryPtr& entry) = nullptr;   // the copy goes, its buttons are reset
-    void (*replace)(const MacroEntryPtr& entry) = nullptr;  // the copy takes the entry's bytes
 };
 
 enum class MacroChipFamily { Chip421x, Chip58K };
@@ -44,7 +37,12 @@ struct MacroPageChip {
     int dialogDelayUnitMs;                 // a delay typed in a step dialog counts these
     const wchar_t* recordImageOn;          // the record button while recording
     const wchar_t* recordImageOff;
-    MacroDeviceHooks device;
+    const DeviceMacroSync& device;  // the device copy of a macro bound to a button
+    // Debugger trace of every notification with a sender: its name, the separator, the type and the
+    // terminator; none: no trace. `traceRecordClicks` adds the record button's name on its clicks.
+    const wchar_t* traceSeparator;
+    const wchar_t* traceTerminator;
+    bool traceRecordClicks;
 };
 
 extern const MacroPageChip kMacroPage58K, kMacroPage58KDriver, kMacroPage4217, kMacroPage4219, kMacroPage4230;

@@ -51,7 +51,10 @@ const MacroPageChip kMacroPage58K{
     .dialogDelayUnitMs = 8,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_58K,
+    .traceSeparator = nullptr,
+    .traceTerminator = nullptr,
+    .traceRecordClicks = false,
 };
 
 const MacroPageChip kMacroPage58KDriver{
@@ -71,7 +74,10 @@ const MacroPageChip kMacroPage58KDriver{
     .dialogDelayUnitMs = 8,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_58K_Driver,
+    .traceSeparator = L"-",
+    .traceTerminator = L";\n",
+    .traceRecordClicks = false,
 };
 
 const MacroPageChip kMacroPage4217{
@@ -91,7 +97,10 @@ const MacroPageChip kMacroPage4217{
     .dialogDelayUnitMs = 1,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_4217,
+    .traceSeparator = nullptr,
+    .traceTerminator = nullptr,
+    .traceRecordClicks = false,
 };
 
 const MacroPageChip kMacroPage4219{
@@ -111,7 +120,10 @@ const MacroPageChip kMacroPage4219{
     .dialogDelayUnitMs = 1,
     .recordImageOn = kRecordOn,
     .recordImageOff = kRecordOff,
-    .device = {},
+    .device = DeviceMacroSync_4219,
+    .traceSeparator = L"----",
+    .traceTerminator = L"\n",
+    .traceRecordClicks = true,
 };
 
 const MacroPageChip kMacroPage4230{
@@ -131,5 +143,8 @@ const MacroPageChip kMacroPage4230{
     .dialogDelayUnitMs = 1,
     .recordImageOn = L"Image\\MacroBtnS_03.png",
     .recordImageOff = L"Image\\MacroBtnS_01.png",
-    .device = {},
+    .device = DeviceMacroSync_4230,
+    .traceSeparator = nullptr,
+    .traceTerminator = nullptr,
+    .traceRecordClicks = false,
 };

@@ -7,27 +7,9 @@
 #include "core/shell/MainFrame.h"
 #include "macro/dialogs/MacroEditRules.h"
 #include "macro/format/DeviceMacroFormat_421x.h"
-#include "macro/format/MouseMacroFormat.h"
-#include "macro/insert/InsertedSteps.h"
 #include "macro/list/MacroControls.h"
 #include "macro/list/ShowMacroSteps.h"
 #include "macro/menu/CMenuWndEx.h"
-
-namespace {
-
-bool IsButtonEditCode(std::int32_t type) {
-    using namespace MacroEventType;
-    switch (type) {
-        case LeftButtonDown: case LeftButtonUp: case RightButtonDown: case RightButtonUp:
-        case MiddleButtonDown: case MiddleButtonUp: return true;
-        default: return false;
-    }
-}
-
-// A captured key is a modifier when the dialog's second text names it so (it shows "Special").
-bool CapturedModifier(const UiString& secondText) { return !secondText.empty(); }
-
-}  // namespace
 
 MacroPageCore::MacroPageCore(MainFrame& owner, const MacroPageChip& chip)
     : ownerWindow(owner), chip_(chip), stopMode(chip.initialStopMode) {}
@@ -53,7 +35,7 @@ bool MacroPageCore::FromOwnLists(const UiNotification& notification) const {
     return SenderIs(notification, L"Macro_Info_list_") || SenderIs(notification, L"Macro_Content_list_");
 }
 
-bool MacroPageCore::CommandsAllowed() const { return !ownerWindow.IsBusy() && recording == 0; }
+bool MacroPageCore::CommandsAllowed() const { return !ownerWindow.IsBusy() && !recorder_.IsRecording(); }
 
 std::unique_ptr<MacroEditDialog> MacroPageCore::Dialog(MacroEditMode mode) const {
     return chip_.makeDialog(ownerWindow, mode);
@@ -81,6 +63,15 @@ CControlUI* MacroPageCore::MakeCustomControl(const wchar_t* tag) { return MakeMa
 
 void MacroPageCore::ReceiveNotification(UiNotification& notification) {
     if (!notification.sender) return;
+    if (chip_.traceSeparator) {
+        const UiString line = notification.sender->FetchName() + chip_.traceSeparator + notification.type +
+                              chip_.traceTerminator;
+        OutputDebugStringW(line.c_str());
+        if (chip_.traceRecordClicks && UiEqualsNoCase(notification.type, L"click") &&
+            SenderIs(notification, L"recordButton_")) {
+            OutputDebugStringW((Name(L"recordButton_") + L"\n").c_str());
+        }
+    }
     if (HandleSharedNotification(notification)) return;
     HandleKindNotification(notification);
 }
@@ -90,11 +81,12 @@ bool MacroPageCore::HandleSharedNotification(UiNotification& n) {
     if (UiEqualsNoCase(type, L"mouseenter") || UiEqualsNoCase(type, L"mouseleave")) {
         if (!SenderIs(n, L"recordButton_")) return false;
         pointerOnRecordButton = UiEqualsNoCase(type, L"mouseenter");
+        recorder_.SetPointerOnRecordButton(pointerOnRecordButton);
         return true;
     }
     if (UiEqualsNoCase(type, L"click")) {
         if (SenderIs(n, L"recordButton_")) {
-            if (recording != 0) StopMacroRecording();
+            if (recorder_.IsRecording()) StopMacroRecording();
             else if (!ownerWindow.IsBusy()) StartMacroRecording();
             return true;
         }
@@ -132,7 +124,7 @@ bool MacroPageCore::HandleSharedNotification(UiNotification& n) {
     }
     if (!FromOwnLists(n)) return false;
     if (UiEqualsNoCase(type, L"menu")) {
-        if (recording == 0) OpenMenu(n);
+        if (!recorder_.IsRecording()) OpenMenu(n);
         return true;
     }
     if (UiEqualsNoCase(type, L"menu_Content_Edit")) {
@@ -178,122 +170,18 @@ void MacroPageCore::ShowMacro(const MacroEntry* entry) {
 void MacroPageCore::CommitSteps() {
     const MacroEntryPtr entry = ShownMacro();
     if (!entry || !contentList || !contentList->root) return;
-    EncodeSteps(*entry);
+    EncodeSteps(*contentList->root, *entry);
     CommitBytes(entry);
 }
 
-void MacroPageCore::EncodeSteps(MacroEntry& entry) const {
-    entry.bytes = chip_.format.Encode(*contentList->root, Settings());
+void MacroPageCore::EncodeSteps(const MacroStepNode& root, MacroEntry& entry) const {
+    entry.bytes = chip_.format.Encode(root, Settings());
     if (chip_.family == MacroChipFamily::Chip421x) DeviceMacroFormat_421x::AppendTerminator(entry.bytes);
 }
 
 void MacroPageCore::CommitBytes(const MacroEntryPtr& entry) {
-    if (chip_.device.replace) chip_.device.replace(entry);
+    chip_.device.Replace(entry, Kind());
     if (!WriteHolderOf(entry)) UiTrace(L"macro page " + UiString(chip_.suffix) + L": the macro file was not written");
-}
-
-// ---- Step menu ----
-
-void MacroPageCore::EditPickedStep() {
-    if (!contentList || !ShownMacro()) return;
-    MacroStepNode* node = StepNodeOf(contentList->ItemAt(contentList->PickedIndex()));
-    if (!node) return;
-    using namespace MacroEventType;
-    const std::int32_t type = node->eventType;
-    bool changed = false;
-    if (type == Delay) changed = EditDelayStep(*node);
-    else if (type == KeyDown || type == KeyUp) changed = EditKeyStep(*node);
-    else if (IsButtonEditCode(type)) changed = EditButtonStep(*node);
-    else if (type == MoveXY || type == MoveX || type == MoveY) changed = EditMoveStep(*node);
-    // Modifier steps and the fourth and fifth buttons have no edit: their values are no key codes.
-    if (!changed) return;
-    EnableControl(L"macro_edit_container_", false);
-    CommitSteps();
-    EnableControl(L"macro_edit_container_", true);
-}
-
-bool MacroPageCore::EditDelayStep(MacroStepNode& node) {
-    UiString first, second;
-    int value = 0;
-    if (!Dialog(MacroEditMode::Delay)->EditStep(first, value, second)) return false;
-    const MacroStep step = chip_.format.DelayStep(std::int64_t{LeadingNumber(first)} * chip_.dialogDelayUnitMs);
-    UpdateStepRow(&node, step.caption, step.value);
-    return true;
-}
-
-bool MacroPageCore::EditKeyStep(MacroStepNode& node) {
-    UiString first, second;
-    int code = 0;
-    if (!Dialog(MacroEditMode::Key)->EditStep(first, code, second)) return false;
-    const bool press = node.eventType == MacroEventType::KeyDown;
-    const auto byte = static_cast<std::uint8_t>(code);
-    // A captured modifier makes the step a modifier step, as an insert would.
-    const MacroStep step = CapturedModifier(second) ? ModifierStep(press, byte) : chip_.format.KeyStep(press, byte);
-    node.eventType = step.eventType;
-    UpdateStepRow(&node, step.caption, step.value);
-    return true;
-}
-
-bool MacroPageCore::EditButtonStep(MacroStepNode& node) {
-    int index = -1;
-    if (!chip_.askMouseButton(ownerWindow, index)) return false;
-    // No button picked: the step keeps its button, the macro is still written.
-    if (index < 0 || index > 2) return true;
-    const bool press = (node.eventType & 0x80) != 0;
-    const MacroStep step = chip_.format.ButtonStep(press, static_cast<MacroMouseButton>(index));
-    node.eventType = step.eventType;
-    UpdateStepRow(&node, step.caption, step.value);
-    return true;
-}
-
-bool MacroPageCore::EditMoveStep(MacroStepNode& node) {
-    using namespace MacroEventType;
-    const MacroEditMode mode = node.eventType == MoveXY ? MacroEditMode::MoveXY
-                               : node.eventType == MoveX ? MacroEditMode::MoveX
-                                                         : MacroEditMode::MoveY;
-    UiString first, second;
-    int value = 0;
-    if (!Dialog(mode)->EditStep(first, value, second)) return false;
-    const std::vector<MacroStep> steps = chip_.format.MoveSteps(LeadingNumber(first), LeadingNumber(second));
-    if (steps.empty()) return false;
-    // One MoveXY step (421x), or the MoveX and MoveY steps of the 58K family.
-    const MacroStep& step = node.eventType == MoveY && steps.size() > 1 ? steps[1] : steps[0];
-    UpdateStepRow(&node, step.caption, step.value);
-    return true;
-}
-
-void MacroPageCore::DeletePickedStep() {
-    if (!contentList || !ShownMacro()) return;
-    const int picked = contentList->PickedIndex();
-    if (picked < 0) return;
-    UiString text;
-    if (!Dialog(MacroEditMode::Confirm)->EditText(text)) return;
-    EnableControl(L"macro_edit_container_", false);
-    if (contentList->RemoveStepRowAt(picked)) CommitSteps();
-    EnableControl(L"macro_edit_container_", true);
-}
-
-// ---- Insert combo ----
-
-void MacroPageCore::InsertMacroContent() {
-    auto* combo = LookupAs<CComboUI>(*FetchManager(), Name(L"macro_insert_combo_").c_str(), L"ComboUI");
-    if (!combo || !contentList || !ShownMacro()) return;
-    const StepInserter inserter{chip_.format, [this](MacroEditMode mode) { return Dialog(mode); },
-                                chip_.dialogDelayUnitMs, true};
-    std::vector<MacroStep> steps;
-    CControlUI* container = Find(L"macro_edit_container_");
-    if (container) container->PutVisible(false);
-    const bool answered = AskInsertedSteps(inserter, combo->PickedIndex(), steps);
-    if (container) container->PutVisible(true);
-    ResetInsertCombo(*combo);
-    if (!answered || steps.empty()) return;
-    // The real encoded size of what is added, so that the macro never outgrows its data field.
-    if (!chip_.format.Fits(*contentList->root, Settings(), steps)) {
-        UiTrace(L"macro page " + UiString(chip_.suffix) + L": the steps do not fit the macro");
-        return;
-    }
-    PlaceSteps(*contentList, steps);
-    CommitSteps();
 }
 
 // ---- Options ----
@@ -324,19 +212,22 @@ void MacroPageCore::ChooseStopMode(const MacroPageOption& option) {
     ApplyRepeatSettings();
 }
 
+// An emptied field is left alone while the user types its new number.
 void MacroPageCore::KeepCount() {
     CControlUI* edit = Find(L"circle_edit_");
     const int count = LeadingNumber(edit->FetchText());
     const int kept = std::clamp(count, 1, chip_.maxRepeatCount);
-    if (kept != count) edit->PutText(std::to_wstring(kept));
+    if (kept != count && !edit->FetchText().empty()) edit->PutText(std::to_wstring(kept));
     ApplyRepeatSettings();
 }
 
 void MacroPageCore::KeepFixedDelay() {
     CControlUI* edit = Find(L"delay_edit_");
+    if (edit->FetchText().empty()) return;
     const int delay = LeadingNumber(edit->FetchText());
     const int kept = std::clamp(delay, chip_.minFixedDelay, chip_.maxFixedDelay);
     if (kept != delay) edit->PutText(std::to_wstring(kept));
+    recorder_.SetFixedDelay(kept);
 }
 
 void MacroPageCore::ApplyRepeatSettings() {
@@ -350,40 +241,56 @@ void MacroPageCore::ApplyRepeatSettings() {
 void MacroPageCore::ShowRecordButton() {
     auto* button = LookupAs<CButtonUI>(*FetchManager(), Name(L"recordButton_").c_str(), L"ButtonUI");
     if (!button) return;
-    const UiString image = recording != 0 ? chip_.recordImageOn : chip_.recordImageOff;
+    const bool on = recorder_.IsRecording();
+    const UiString image = on ? chip_.recordImageOn : chip_.recordImageOff;
     button->PutNormalImage(image);
     button->PutHotImage(image);
     button->PutPushedImage(image);
-    button->PutText(UiResourceStore::LanguageTextById(recording != 0 ? L"*043" : L"*042"));
+    button->PutText(UiResourceStore::LanguageTextById(on ? L"*043" : L"*042"));
+}
+
+void MacroPageCore::EnableEditControls(bool enabled) {
+    EnableControl(L"macro_edit_layout_", enabled);
+    EnableControl(L"AddMacroButton_", enabled);
+    EnableControl(L"DeleteMacroButton_", enabled);
 }
 
 void MacroPageCore::StartMacroRecording() {
-    recordingInto_ = ShownMacro();
-    if (!recordingInto_) return;
+    MacroEntryPtr entry = ShownMacro();
+    if (!entry || !contentList) return;
+    CControlUI* fixed = Find(L"delay_edit_");
+    MacroRecordingSetup setup{std::move(entry), &chip_.format, Settings(), static_cast<RecordDelayMode>(delayMode),
+                              fixed ? LeadingNumber(fixed->FetchText()) : 0, {}};
+    // Refused while another page records.
+    if (!recorder_.Start(ownerWindow.Handle(), std::move(setup), [this](const MacroStep& step) { AddRecordedStep(step); },
+                         [this] { StopMacroRecording(); })) {
+        return;
+    }
     ClearSteps();
-    EnableControl(L"macro_edit_layout_", false);
-    EnableControl(L"AddMacroButton_", false);
-    EnableControl(L"DeleteMacroButton_", false);
+    EnableEditControls(false);
     pointerOnRecordButton = true;
-    if (contentList) contentList->TakeFocus();
-    recording = 1;
+    contentList->TakeFocus();
     ShowRecordButton();
 }
 
+void MacroPageCore::AddRecordedStep(const MacroStep& step) {
+    if (!contentList) return;
+    if (MacroStepNode* node = contentList->AddStepRow(step.caption)) {
+        node->eventType = step.eventType;
+        node->value = step.value;
+    }
+}
+
 void MacroPageCore::StopMacroRecording() {
-    recording = 0;
+    std::optional<RecordedMacro> recorded = recorder_.Stop();
     ShowRecordButton();
     // The recording belongs to the macro picked when it started, whatever is picked now.
-    const MacroEntryPtr entry = std::move(recordingInto_);
-    if (entry && contentList && contentList->root) {
-        EncodeSteps(*entry);
-        CommitBytes(entry);
+    if (recorded && recorded->entry && recorded->root) {
+        EncodeSteps(*recorded->root, *recorded->entry);
+        CommitBytes(recorded->entry);
     }
-    if (contentList) {
-        const MacroEntryPtr shown = ShownMacro();
-        ShowMacro(shown.get());
-    }
-    EnableControl(L"macro_edit_layout_", true);
-    EnableControl(L"AddMacroButton_", true);
-    EnableControl(L"DeleteMacroButton_", true);
+    // The rows show the stored steps again (presses never released are gone).
+    const MacroEntryPtr shown = ShownMacro();
+    ShowMacro(shown.get());
+    EnableEditControls(true);
 }

@@ -14,6 +14,7 @@
 // window's progress box is open, because a worker is then using the same device.
 #include "macro/list/MacroListUI.h"
 #include "macro/pages/MacroPageChip.h"
+#include "macro/record/MacroRecorder.h"
 #include "toolkit/UiToolkit.h"
 
 class MainFrame;
@@ -23,12 +24,15 @@ public:
     ~MacroPageCore() override;
 
     const MacroPageChip& Chip() const { return chip_; }
-    int RecordingState() const { return recording; }
+    // 0 idle, 1 recording with no event yet, 2 recording.
+    int RecordingState() const { return static_cast<int>(recorder_.CurrentState()); }
 
 protected:
     MacroPageCore(MainFrame& owner, const MacroPageChip& chip);
 
     // The seam of the page kinds.
+    // Which kind the page is (the device copy of the 58K family re-sends differently).
+    virtual MacroPageKind Kind() const = 0;
     // The layout file, "@" standing for the chip suffix ("XML\\MacroManagerFile_@.xml").
     virtual const wchar_t* LayoutPattern() const = 0;
     // The macro whose steps the step list shows and edits; none when no macro is picked.
@@ -54,8 +58,8 @@ protected:
     // The tail of every step change: the shown steps become the macro's bytes, its device copy
     // follows, the holder file is rewritten.
     void CommitSteps();
-    // The shown steps as the entry's bytes (the 421x chips close them with their terminator).
-    void EncodeSteps(MacroEntry& entry) const;
+    // Steps as the entry's bytes (the 421x chips close them with their terminator).
+    void EncodeSteps(const MacroStepNode& root, MacroEntry& entry) const;
     // The tail of a change made to the bytes themselves (repeat and stop settings).
     void CommitBytes(const MacroEntryPtr& entry);
     void EnableControl(const wchar_t* stem, bool enabled);
@@ -66,7 +70,6 @@ protected:
     MainFrame& ownerWindow;
     const MacroPageChip& chip_;
     MacroListUI* contentList = nullptr;
-    int recording = 0;  // 0 idle, 1 started, 2 at least one event recorded
     int delayMode = 0;  // 0 real time, 1 the fixed delay, 2 no delays
     int stopMode = 0;
     int repeatMode = 0;
@@ -98,7 +101,9 @@ private:
     void StartMacroRecording();
     void StopMacroRecording();
     void ShowRecordButton();
+    void EnableEditControls(bool enabled);
+    void AddRecordedStep(const MacroStep& step);
     void OpenMenu(const UiNotification& notification);
 
-    MacroEntryPtr recordingInto_;  // the macro picked when the recording started
+    MacroRecorder recorder_;
 };

@@ -9,6 +9,7 @@
 #include "assign/firekey/FireKeyEdit.h"
 #include "pages/PageNotices.h"
 #include "pages/images/ConfigImage.h"
+#include "pages/mouse421x/PageSections421x.h"
 #include "pages/mouse421x/PointerGroup421x.h"
 #include "pages/mouse421x/ReportRateIcons.h"
 
@@ -146,15 +147,9 @@ void MousePage421x::ShowLabelSelected(const UiString& name, bool selectedColour)
     sectionLabels_.ShowSelected(*FetchManager(), name, selectedColour);
 }
 
-void MousePage421x::SelectTab(int tab) {
-    if (auto* tabs = Control<CTabLayoutUI>(Name(L"Setting_switch_@"), L"TabLayoutUI")) tabs->SelectItem(tab);
-}
+void MousePage421x::SelectTab(int tab) { SelectSettingsTab(Controls(), tab); }
 
-void MousePage421x::ShowSection(const UiString& label, int tab) {
-    ResetSectionLabels();
-    ShowLabelSelected(label);
-    SelectTab(tab);
-}
+void MousePage421x::ShowSection(const UiString& label, int tab) { ::ShowSection(Controls(), sectionLabels_, label, tab); }
 
 void MousePage421x::ShowLedSection() {
     ResetSectionLabels();
@@ -166,9 +161,7 @@ void MousePage421x::ShowLedSection() {
     if (strip) features_->LedSectionShown();
 }
 
-void MousePage421x::HoverButtonIcon(bool entering, int n) {
-    ::HoverButtonIcon(Control<CButtonUI>(Name(L"profile_key_icon_@_#", n), L"ButtonUI"), entering);
-}
+void MousePage421x::HoverButtonIcon(bool entering, int n) { HoverButton(Controls(), n, entering); }
 
 void MousePage421x::ReceiveNotification(UiNotification& notification) {
     const UiString& type = notification.type;
@@ -195,12 +188,7 @@ void MousePage421x::ReceiveNotification(UiNotification& notification) {
     } else if (UiEqualsNoCase(type, L"valuechanging")) {
         OnSliderNotice(sender, name, false);
     } else if (UiEqualsNoCase(type, L"mouseenter") || UiEqualsNoCase(type, L"mouseleave")) {
-        const bool entering = UiEqualsNoCase(type, L"mouseenter");
-        if (const int n = Controls().IndexOf(name, L"profile_key_@_#", kHoverButtons)) HoverButtonIcon(entering, n);
-        if (UiEqualsNoCase(name, Name(L"mouse_led_gif_button_@"))) {
-            if (auto* gif = Control<CGifAnimUI>(Name(L"mouse_led_gif_@"), L"GifAnimUI"))
-                entering ? gif->StartAnimation() : gif->StopAnimation();
-        }
+        AnswerHover(Controls(), name, UiEqualsNoCase(type, L"mouseenter"), kHoverButtons);
     }
 }
 

@@ -2,18 +2,9 @@
 #include "pages/mouse421x/MousePage421x.h"
 
 #include "assign/KeyEditChip421x.h"
-#include "core/color/ColorPicker.h"
 #include "core/shell/MainFrame.h"
+#include "pages/mouse421x/DpiLevelView.h"
 #include "pages/mouse421x/ReportRateIcons.h"
-
-namespace {
-
-DWORD LevelColour(const DpiLevel& level) {
-    return 0xFF000000u | (static_cast<DWORD>(level.red & 0xFF) << 16) | (static_cast<DWORD>(level.green & 0xFF) << 8) |
-           static_cast<DWORD>(level.blue & 0xFF);
-}
-
-}  // namespace
 
 void MousePage421x::RaiseCommand(int code) {
     FetchManager()->RaiseNotify(nullptr, writeNotice_, 0, code, true);
@@ -77,15 +68,8 @@ void MousePage421x::ShowLevelStates() {
 
 void MousePage421x::RefreshDpiGroup() {
     ShowLevelStates();
-    for (std::size_t i = 0; i < record_.dpiLevels.size() && i < kDpiLevels; ++i) {
-        const int n = static_cast<int>(i) + 1;
-        const DpiLevel& level = record_.dpiLevels[i];
-        if (auto* slider = Control<CSliderUI>(Name(L"result_DPI#_slider_@", n), L"SliderUI")) slider->PutValue(level.dpi);
-        if (CControlUI* edit = Control(Name(L"result_DPI#_edit_@", n))) {
-            if (const auto text = DpiTextAt(dpiTexts_, level.dpi)) edit->PutText(*text);
-        }
-        if (CControlUI* swatch = Control(Name(L"result_DPI#_color_@", n))) swatch->PutBkColor(LevelColour(level));
-    }
+    for (std::size_t i = 0; i < record_.dpiLevels.size() && i < kDpiLevels; ++i)
+        ShowDpiLevel(Controls(), static_cast<int>(i) + 1, record_.dpiLevels[i], dpiTexts_);
     if (auto* combo = Control<CComboUI>(Name(L"result_DPI_count_setting_@"), L"ComboUI")) {
         combo->PutVisible(true);
         const int item = record_.dpiLevelCount - 1;
@@ -138,18 +122,7 @@ void MousePage421x::ApplyDpiSlider(int n) {
 }
 
 void MousePage421x::PickDpiColour(int n) {
-    if (static_cast<std::size_t>(n) > record_.dpiLevels.size()) return;
-    DWORD colour = LevelColour(record_.dpiLevels[static_cast<std::size_t>(n - 1)]);
-    if (!(new ColorPicker(owner_))->PickColor(colour)) return;
-    // A reload or replug while the picker was open may have read fewer levels, or still be reading.
-    if (!MayChangeRecord() || static_cast<std::size_t>(n) > record_.dpiLevels.size()) return;
-    CControlUI* swatch = Control(Name(L"result_DPI#_color_@", n));
-    if (!swatch) return;
-    DpiLevel& level = record_.dpiLevels[static_cast<std::size_t>(n - 1)];
-    level.red = static_cast<int>((colour >> 16) & 0xFF);
-    level.green = static_cast<int>((colour >> 8) & 0xFF);
-    level.blue = static_cast<int>(colour & 0xFF);
-    swatch->PutBkColor(colour);
+    if (!PickDpiLevelColour(owner_, Controls(), record_.dpiLevels, n, [this] { return MayChangeRecord(); })) return;
     editedDpiLevel_ = n;
     RaiseCommand(2);
     if (chip_.dpiColourFollowsLedStrip && n == record_.currentDpiLevel && record_.uartLedVariant == 1)

@@ -24,7 +24,6 @@ public:
         return 0;
     }
     CPaintManagerUI& Manager() const { return manager_; }
-    const wchar_t* Suffix() const { return suffix_; }
 
 private:
     CPaintManagerUI& manager_;

@@ -24,7 +24,6 @@ public:
     // Signals the stop event, waits for the thread to end and closes the event; nothing when the
     // thread is not running.
     void Stop();
-    bool Running() const { return running_; }
 
 private:
     static DWORD WINAPI Body(void* self);

@@ -12,6 +12,7 @@
 #include "pages/LivePages.h"
 #include "pages/PageNotices.h"
 #include "pages/images/ConfigImage.h"
+#include "pages/mouse421x/PageSections421x.h"
 #include "pages/mouse421x/PointerGroup421x.h"
 
 namespace {
@@ -112,19 +113,11 @@ void MousePage58K::ResetSectionLabels() { sectionLabels_.Reset(*FetchManager());
 
 void MousePage58K::ShowLabelSelected(const UiString& name) { sectionLabels_.ShowSelected(*FetchManager(), name); }
 
-void MousePage58K::SelectTab(int tab) {
-    if (auto* tabs = Control<CTabLayoutUI>(Name(L"Setting_switch_@"), L"TabLayoutUI")) tabs->SelectItem(tab);
-}
+void MousePage58K::SelectTab(int tab) { SelectSettingsTab(Controls(), tab); }
 
-void MousePage58K::ShowSection(const UiString& label, int tab) {
-    ResetSectionLabels();
-    ShowLabelSelected(label);
-    SelectTab(tab);
-}
+void MousePage58K::ShowSection(const UiString& label, int tab) { ::ShowSection(Controls(), sectionLabels_, label, tab); }
 
-void MousePage58K::HoverButtonIcon(bool entering, int n) {
-    ::HoverButtonIcon(Control<CButtonUI>(Name(L"profile_key_icon_@_#", n), L"ButtonUI"), entering);
-}
+void MousePage58K::HoverButtonIcon(bool entering, int n) { HoverButton(Controls(), n, entering); }
 
 void MousePage58K::ReceiveNotification(UiNotification& notification) {
     const UiString& type = notification.type;
@@ -149,12 +142,7 @@ void MousePage58K::ReceiveNotification(UiNotification& notification) {
     } else if (UiEqualsNoCase(type, L"textchanged")) {
         OnTextChanged(sender, name);
     } else if (UiEqualsNoCase(type, L"mouseenter") || UiEqualsNoCase(type, L"mouseleave")) {
-        const bool entering = UiEqualsNoCase(type, L"mouseenter");
-        if (const int n = Controls().IndexOf(name, L"profile_key_@_#", kHoverButtons)) HoverButtonIcon(entering, n);
-        if (UiEqualsNoCase(name, Name(L"mouse_led_gif_button_@"))) {
-            if (auto* gif = Control<CGifAnimUI>(Name(L"mouse_led_gif_@"), L"GifAnimUI"))
-                entering ? gif->StartAnimation() : gif->StopAnimation();
-        }
+        AnswerHover(Controls(), name, UiEqualsNoCase(type, L"mouseenter"), kHoverButtons);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "core/data/DriverTempData.h"
 #include "core/shell/HiddenConfig.h"
 #include "core/shell/MainFrame.h"
-#include "core/color/ColorPicker.h"
+#include "pages/mouse421x/DpiLevelView.h"
 #include "pages/mouse58k/DriverModeBytes58K.h"
 
 namespace {
@@ -28,12 +28,6 @@ constexpr const wchar_t* kDriverPressTypes[][2] = {
     {L"result_middle_key_switch_pro1_@", L"result_middle_key_switch_pro2_@"},
     {L"result_cpi_key_switch_pro1_@", L"result_cpi_key_switch_pro2_@"},
     {nullptr, L"result_gun_key_switch_pro2_@"}};
-
-// 58K levels store their colour blue, green, red; the record keeps them by name.
-DWORD LevelColour(const DpiLevel& level) {
-    return 0xFF000000u | (static_cast<DWORD>(level.red & 0xFF) << 16) | (static_cast<DWORD>(level.green & 0xFF) << 8) |
-           static_cast<DWORD>(level.blue & 0xFF);
-}
 
 bool Checked(CControlUI* control) {
     auto* box = control ? static_cast<CCheckBoxUI*>(control->AsInterface(L"CheckBoxUI")) : nullptr;
@@ -131,14 +125,8 @@ void MousePage58K::ShowLevelStates() {
 
 void MousePage58K::RefreshDpiGroup() {
     ShowLevelStates();
-    for (std::size_t i = 0; i < record_.dpiLevels.size() && i < kDpiLevels; ++i) {
-        const int n = static_cast<int>(i) + 1;
-        const DpiLevel& level = record_.dpiLevels[i];
-        if (auto* slider = Control<CSliderUI>(Name(L"result_DPI#_slider_@", n), L"SliderUI")) slider->PutValue(level.dpi);
-        if (CControlUI* edit = Control(Name(L"result_DPI#_edit_@", n)))
-            if (const auto text = DpiTextAt(dpiTexts_, level.dpi)) edit->PutText(*text);
-        if (CControlUI* swatch = Control(Name(L"result_DPI#_color_@", n))) swatch->PutBkColor(LevelColour(level));
-    }
+    for (std::size_t i = 0; i < record_.dpiLevels.size() && i < kDpiLevels; ++i)
+        ShowDpiLevel(Controls(), static_cast<int>(i) + 1, record_.dpiLevels[i], dpiTexts_);
     if (auto* combo = Control<CComboUI>(Name(L"result_DPI_count_setting_@"), L"ComboUI")) {
         combo->PutVisible(true);
         const int item = record_.cpiStep - kMinLevels;
@@ -184,17 +172,8 @@ void MousePage58K::ApplyDpiSlider(int n) {
 }
 
 void MousePage58K::PickDpiColour(int n) {
-    DpiLevel* level = ElementAt(record_.dpiLevels, n - 1LL);
-    if (!level) return;
-    DWORD colour = LevelColour(*level);
-    if (!(new ColorPicker(owner_))->PickColor(colour)) return;
-    CControlUI* swatch = Control(Name(L"result_DPI#_color_@", n));
-    if (!swatch) return;
-    level->red = static_cast<int>((colour >> 16) & 0xFF);
-    level->green = static_cast<int>((colour >> 8) & 0xFF);
-    level->blue = static_cast<int>(colour & 0xFF);
-    swatch->PutBkColor(colour);
-    WriteCpiTable();
+    // No level is held across the picker: a load while it is open may read the levels anew.
+    if (PickDpiLevelColour(owner_, Controls(), record_.dpiLevels, n, [this] { return MayWrite(); })) WriteCpiTable();
 }
 
 void MousePage58K::RefreshLedGroup() {

@@ -51,7 +51,7 @@ SECONDARY = ('textcolor="#FFC9D1DC" hottextcolor="#FFFFFFFF" pushedtextcolor="#F
              'hotimage="file=\'Image\\btn_secondary_hot.png\' corner=\'9,9,9,9\'" '
              'pushedimage="file=\'Image\\btn_secondary_pushed.png\' corner=\'9,9,9,9\'" '
              'disabledtextcolor="#FF4A5566"')
-COMBO = ('textpadding="12,0,30,0" textcolor="%s" dropboxsize="220,214" '
+COMBO = ('textpadding="12,0,30,0" textcolor="%s" dropboxsize="190,214" '
          'normalimage="file=\'Image\\combo_normal.png\' corner=\'8,8,30,8\'" '
          'hotimage="file=\'Image\\combo_hot.png\' corner=\'8,8,30,8\'" '
          'pushedimage="file=\'Image\\combo_pushed.png\' corner=\'8,8,30,8\'" '
@@ -75,7 +75,7 @@ def option(name, group, text, selected=False):
 
 def option_with_edit(name, group, text, edit, edit_text, hint, selected=False):
     return ['        <HorizontalLayout height="32" childpadding="8">',
-            '  ' + option(name, group, text, selected).replace('height="32"', 'height="32" width="150"'),
+            '  ' + option(name, group, text, selected).replace('height="32"', 'height="32" width="120"'),
             '          <Edit name="%s" text="%s" width="70" %s/>' % (edit, edit_text, EDIT),
             '          <Label text="%s" textcolor="%s"/>' % (hint, DIM),
             '        </HorizontalLayout>']
@@ -99,27 +99,28 @@ def layout(chip):
             '        <Button name="DeleteMacroButton%s" text="*263" width="90" %s/>' % (s, SECONDARY),
             '      </HorizontalLayout>',
             '    </VerticalLayout>',
-            # Steps of the picked macro.
-            '    <VerticalLayout name="macro_edit_container%s" childpadding="8">' % s]
-    out += heading('Steps', 'Right-click a step to edit it')
-    out += ['      <MacroList name="Macro_Content_list%s" %s/>' % (s, LIST),
-            '      <HorizontalLayout height="36" childpadding="10">',
-            '        <Label text="Insert a step" width="100" textcolor="%s"/>' % DIM,
-            '        <Combo name="macro_insert_combo%s" text="Choose a step" width="220" %s>' % (s, COMBO)]
+            # Steps of the picked macro, the insert combo above them so that its list drops over them.
+            '    <VerticalLayout name="macro_edit_container%s" childpadding="8">' % s,
+            '      <HorizontalLayout height="30" childpadding="10">',
+            '        <Label text="Steps" font="1" textcolor="%s"/>' % BRIGHT,
+            '        <Label text="Insert" width="50" align="right" textcolor="%s"/>' % DIM,
+            '        <Combo name="macro_insert_combo%s" text="Choose a step" width="190" %s>' % (s, COMBO)]
     out += ['          <ListLabelElement text="%s"/>' % item for item in INSERT_ITEMS]
     out += ['        </Combo>',
-            '        <Control/>',
             '      </HorizontalLayout>',
+            '      <MacroList name="Macro_Content_list%s" %s/>' % (s, LIST),
+            '      <Label height="36" text="Right-click a step to edit or delete it; new steps go below the picked one." '
+            'textcolor="%s"/>' % DIM,
             '    </VerticalLayout>',
             # Recording and the options.
-            '    <VerticalLayout width="330" childpadding="6">']
+            '    <VerticalLayout width="360" childpadding="6">']
     out += heading('Record')
     out += ['      <HorizontalLayout height="44" childpadding="12">',
             '        <Button name="recordButton%s" text="*042" width="%d" height="36" padding="0,4,0,4" '
             'textpadding="%s" textcolor="%s" hottextcolor="#FFFFFFFF" font="1" normalimage="%s" hotimage="%s" '
             'pushedimage="%s"/>' % (s, record_width, '0,0,0,0' if chip == '4230' else '30,0,0,0', TEXT, record,
                                     record, record),
-            '        <Label text="Keys, clicks and delays as you make them" textcolor="%s"/>' % DIM,
+            '        <Label text="Live keys and clicks" textcolor="%s"/>' % DIM,
             '      </HorizontalLayout>',
             '      <VerticalLayout name="macro_edit_layout%s" childpadding="4">' % s,
             '        <Control height="1" bkcolor="#FF2A3443"/>',
