@@ -3,6 +3,7 @@
 // 4230's random delay against the simulated device.
 #include "LibraryPageFixture.h"
 
+#include "../assign/EditorHarness.h"
 #include "../pages421x/ChipPageFixture.h"
 #include "support/TestSupport.h"
 
@@ -135,6 +136,53 @@ TEST_P(LibraryControls58K, AnInsertedDelayRewritesTheMacrosFolderFile) {
                                       before + Record(L"Wait", Macro58K(driver, stopFlag, repeat, {0xFE, 0x0A}), page_),
                                       page_));
 }
+
+// One case per format family: keys sent with SendInput while recording become the new macro's steps,
+// stored in its folder's file by the family's table.
+class LibraryRecording : public LibraryPageTest, public ::testing::WithParamInterface<PageCase> {
+protected:
+    static void Type(WORD vk, WORD scan) {
+        SendKey(vk, scan, false, false);
+        SendKey(vk, scan, false, true);
+        UiTest::PumpPending(60);
+    }
+};
+
+TEST_P(LibraryRecording, RecordedKeysGoToTheMacrosFolderFile) {
+    OpenLibrary(GetParam());
+    const bool family58K = std::wstring(page_.chip.suffix).starts_with(L"58K");
+    const std::wstring folder = RowsOfFiles(LibraryFolder())[0].text;
+    const std::string before = FolderFile(folder + L".hex");
+    ASSERT_TRUE(Pick(RowOf(folder)));
+    Named(L"Rec", [&] { Click(L"AddMacroButton_@"); });
+    ASSERT_TRUE(Pick(RowOf(L"Rec")));
+    ASSERT_TRUE(Click(L"delay_no_@"));
+    // The repeat pair of the options the page shows, by the family's table.
+    const int count = std::stoi(Find(L"circle_edit_@")->FetchText());
+    const bool endless = Selected(L"circle_all_@");
+    ASSERT_TRUE(endless || Selected(L"circle_setting_@"));
+
+    ASSERT_TRUE(Click(L"recordButton_@"));
+    ASSERT_EQ(Find(L"recordButton_@")->FetchText(), L"Stop");
+    Type('B', 0x30);
+    ASSERT_TRUE(WaitPage([&] { return StepRows().size() == 2; }));
+    ASSERT_TRUE(Click(L"recordButton_@"));
+
+    const Bytes keys{0x82, 0x05, 0x02, 0x05};
+    Bytes expected;
+    if (family58K) {
+        expected = Macro58K(std::wstring(page_.chip.suffix) == L"58K_Driver", Selected(L"circle_stop_@"),
+                            static_cast<std::uint8_t>(endless ? 0xFF : count - 1), keys);
+    } else {
+        expected = {0xFD, static_cast<std::uint8_t>(endless ? 0x00 : count)};
+        expected.insert(expected.end(), keys.begin(), keys.end());
+        expected.insert(expected.end(), {0xFC, 0x00});
+    }
+    EXPECT_TRUE(MacroPages::SameBytes(FolderFile(folder + L".hex"), before + Record(L"Rec", expected, page_), page_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, LibraryRecording, ::testing::Values(MacroPages::k4217, k58K),
+                         [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
 
 INSTANTIATE_TEST_SUITE_P(Chips, LibraryControls58K, ::testing::Values(k58K, k58KDriver),
                          [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
