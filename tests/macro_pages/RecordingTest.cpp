@@ -40,6 +40,14 @@ protected:
             ASSERT_EQ(1u, SendInput(1, &input, sizeof(input)));
         }
     }
+    // The fixed delay mode with `ms` typed into its field.
+    void UseFixedDelay(const wchar_t* ms) {
+        ASSERT_TRUE(Click(L"delay_setting_@"));
+        auto* fixed = As<CEditUI>(L"EditUI", L"delay_edit_@");
+        ASSERT_TRUE(fixed && fixed->FetchEnabled());
+        fixed->PutText(L"");
+        ASSERT_TRUE(UiTest::TypeText(fixed, ms));
+    }
     bool IsRecording() const { return Find(L"recordButton_@")->FetchText() == L"Stop"; }
     void RecordKeys(const std::function<void()>& keys) {
         ASSERT_TRUE(Click(L"recordButton_@"));
@@ -67,11 +75,7 @@ TEST_F(RecordingTest, KeysBecomeStepsInEachDelayModeAndStayWithTheMacroPickedAtT
     EXPECT_EQ(StepList()->ItemCount(), 4);
 
     // A fixed delay of 20 ms between events; another macro picked during the recording is left alone.
-    ASSERT_TRUE(Click(L"delay_setting_@"));
-    auto* fixed = As<CEditUI>(L"EditUI", L"delay_edit_@");
-    ASSERT_TRUE(fixed && fixed->FetchEnabled());
-    fixed->PutText(L"");
-    ASSERT_TRUE(UiTest::TypeText(fixed, L"20"));
+    ASSERT_NO_FATAL_FAILURE(UseFixedDelay(L"20"));
     RecordKeys([&] {
         Type('C', 0x2E);
         ASSERT_TRUE(PickName(1));
@@ -156,11 +160,7 @@ TEST_P(Recording58K, KeysAndClicksWithAFixedDelayInEightMillisecondUnits) {
     const PageCase& page = GetParam();
     const Bytes other = Macro58K(page, 0x00, 0xFF, {0xA1, 0x21});
     ASSERT_NO_FATAL_FAILURE(OpenTwo(page, Macro58K(page, 0x00, 0xFF, {}), other));
-    ASSERT_TRUE(Click(L"delay_setting_@"));
-    auto* fixed = As<CEditUI>(L"EditUI", L"delay_edit_@");
-    ASSERT_TRUE(fixed && fixed->FetchEnabled());
-    fixed->PutText(L"");
-    ASSERT_TRUE(UiTest::TypeText(fixed, L"40"));
+    ASSERT_NO_FATAL_FAILURE(UseFixedDelay(L"40"));
     RecordKeys([&] {
         Type(VK_LSHIFT, 0x2A);
         Type('B', 0x30);
