@@ -2,6 +2,7 @@
 
 #include "../assign/EditorHarness.h"
 #include "../shell/SkinBuilder.h"
+#include "../page58k/Page58KFixture.h"
 #include "core/data/AppPaths.h"
 #include "support/TestSupport.h"
 
@@ -10,7 +11,13 @@ namespace MacroPages {
 const PageCase k4217{Pages421x::kChip4217, L"MacroMouse4217Data.hex", 16, 224};
 const PageCase k4219{Pages421x::kChip4219, L"MacroMouse4219Data.hex", 16, 224};
 const PageCase k4230{Pages421x::kChip4230, L"MacroMouse4230Data.hex", 16, 488};
-const PageCase kPageCases[3] = {k4217, k4219, k4230};
+const PageCase k58K{Page58K::kMode58K, L"MacroMouse58kData.hex", 32, 224};
+const PageCase k58KDriver{Page58K::kModeDriver, L"MacroMouse58kDriverData.hex", 32, 2016};
+const PageCase kPageCases[5] = {k58K, k58KDriver, k4217, k4219, k4230};
+const PageCase k421xCases[3] = {k4217, k4219, k4230};
+const PageCase k58KCases[2] = {k58K, k58KDriver};
+
+bool Is58K(const PageCase& page) { return page.nameSize == 32; }
 
 std::wstring SkinWithMacroPage(const wchar_t* suffix, const char* kind) {
     const std::string chip = Pages421x::Narrow(suffix), other = std::string(kind) == "File" ? "Folder" : "File";
@@ -27,6 +34,20 @@ std::string Record(const std::wstring& name, const Bytes& data, const PageCase& 
     for (std::size_t i = 0; i < data.size() && i < page.dataSize; ++i)
         record[page.nameSize + i] = static_cast<char>(data[i]);
     return record;
+}
+
+Bytes Macro58K(const PageCase& page, std::uint8_t stopFlag, std::uint8_t repeat, const Bytes& events) {
+    const std::size_t length = 2 + events.size() + 2;
+    Bytes bytes{stopFlag};
+    if (page.dataSize > 224) bytes.push_back(static_cast<std::uint8_t>(length >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(length));
+    bytes.insert(bytes.end(), {0xFD, repeat});
+    bytes.insert(bytes.end(), events.begin(), events.end());
+    bytes.push_back(0xFC);
+    unsigned sum = 0;
+    for (std::size_t i = 1; i < bytes.size(); ++i) sum += bytes[i];
+    bytes.push_back(static_cast<std::uint8_t>((sum & 0xFF) ^ 0x5A));
+    return bytes;
 }
 
 std::vector<std::wstring> RecordNames(const std::string& file, const PageCase& page) {

@@ -1,5 +1,5 @@
 #pragma once
-// A 421x page's macro file page in the real main window over its simulated device: the store
+// A mouse page's macro file page in the real main window over its simulated device: the store
 // file's records built apart from the program, the name and step lists' rows, and the step and
 // name dialogs answered by real typing and clicks.
 #include <cstdint>
@@ -22,11 +22,17 @@ struct PageCase {
     const wchar_t* storeFile;
     std::size_t nameSize, dataSize;
 };
-extern const PageCase k4217, k4219, k4230;
-extern const PageCase kPageCases[3];
+extern const PageCase k58K, k58KDriver, k4217, k4219, k4230;
+extern const PageCase kPageCases[5];
+extern const PageCase k421xCases[3], k58KCases[2];
+bool Is58K(const PageCase& page);
 
 // Equal bytes, or where they first differ (record and offset) and both sizes.
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected, const PageCase& page);
+// A 58K-family macro built apart from the program: the stop flag (1: stop), the length of what
+// follows it (the 58K_Driver's in two bytes, high first), FD and the repeat byte (count - 1, FF
+// endless), the events, FC and the checksum: the low byte of the sum from offset 1, XOR 5A.
+Bytes Macro58K(const PageCase& page, std::uint8_t stopFlag, std::uint8_t repeat, const Bytes& events);
 // The names of a store file's records, read apart from the program.
 std::vector<std::wstring> RecordNames(const std::string& file, const PageCase& page);
 // One store-file record: the name UTF-16 big-endian in its field, then the data, both zero padded.

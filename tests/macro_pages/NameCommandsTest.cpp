@@ -1,4 +1,4 @@
-// The name and file commands of the macro file pages on the real 421x pages: every change checked
+// The name and file commands of the macro file pages on the real mouse pages: every change checked
 // against the store file's bytes, built record by record apart from the program.
 #include "MacroPageFixture.h"
 
@@ -21,6 +21,11 @@ protected:
                                [&] { EXPECT_TRUE(MenuCommand(L"menu_Name_ChangeName")); }));
     }
     std::size_t RecordSize() const { return page_.nameSize + page_.dataSize; }
+    // A 58K macro from the format's byte table; the 58K_Driver's length field has a high byte more.
+    Bytes Macro58K(Bytes bytes) const {
+        if (page_.dataSize > 224) bytes.insert(bytes.begin() + 1, 0x00);
+        return bytes;
+    }
     std::string RecordAt(const std::string& file, std::size_t i) const { return file.substr(i * RecordSize(), RecordSize()); }
 };
 
@@ -93,8 +98,11 @@ TEST_P(NameCommands, ExportAndImportAllOrOneInTheStoreLayout) {
     EXPECT_EQ(NameRows(), RecordNames(expected, page_));
 
     // Files that are no store of the chip import nothing: cut short, or one byte too long.
-    const std::string other = Record(L"Aa", {0xFD, 0x02, 0xA1, 0x21, 0xFC, 0x00}, page_) +
-                              Record(L"Bb", {0xFD, 0x00, 0x82, 0x04, 0x02, 0x04, 0xFC, 0x00}, page_);
+    const std::string other = Is58K(page_) ? Record(L"Aa", Macro58K({0x01, 0x04, 0xFD, 0xFF, 0xFC, 0xA6}), page_) +
+                                                 Record(L"Bb", Macro58K({0x01, 0x0A, 0xFD, 0x02, 0x82, 0x04, 0xFE, 0x0C,
+                                                                         0x02, 0x04, 0xFC, 0xC1}), page_)
+                                           : Record(L"Aa", {0xFD, 0x02, 0xA1, 0x21, 0xFC, 0x00}, page_) +
+                                                 Record(L"Bb", {0xFD, 0x00, 0x82, 0x04, 0x02, 0x04, 0xFC, 0x00}, page_);
     const std::wstring cut = scratch.Path() + L"cut.hex", longer = scratch.Path() + L"long.hex";
     ASSERT_TRUE(TestSupport::WriteFileBytes(cut, other.substr(0, RecordSize() - 1)));
     ASSERT_TRUE(TestSupport::WriteFileBytes(longer, other + '\x01'));

@@ -1,6 +1,7 @@
-// Recording on a real 421x page: keys sent with SendInput become the picked macro's steps in the
-// page's delay mode, stored by the format's table; the macro picked at the start keeps the recording.
-// Also the screenshots of the 4217 page with a recorded macro, its two menus and the insert combo.
+// Recording on the real mouse pages: keys and clicks sent with SendInput become the picked macro's
+// steps in the page's delay mode, stored by the format's table; the macro picked at the start keeps
+// the recording. Also the screenshots of the 4217 page with a recorded macro, its two menus and the
+// insert combo, and of the 58K page with one.
 #include "MacroPageFixture.h"
 
 #include "../assign/EditorHarness.h"
@@ -14,9 +15,17 @@ const Bytes kOther{0xFD, 0x05, 0xA1, 0x21, 0xFC, 0x00};
 
 class RecordingTest : public MacroPageTest {
 protected:
-    void OpenTwo(const PageCase& page) {
-        ASSERT_NO_FATAL_FAILURE(Open(page, MacroPages::Record(L"Rec", {0x00, 0x00}, page) + MacroPages::Record(L"Other", kOther, page)));
+    void OpenTwo(const PageCase& page, const Bytes& rec = {0x00, 0x00}, const Bytes& other = kOther) {
+        ASSERT_NO_FATAL_FAILURE(Open(page, MacroPages::Record(L"Rec", rec, page) + MacroPages::Record(L"Other", other, page)));
         ASSERT_TRUE(PickName(0));
+    }
+    // The real pointer over the control, as the raw mouse input and the page both see it.
+    void PointAt(CControlUI* control) const {
+        const POINT spot = UiTest::ClientCenter(control);
+        UiTest::SendMouse(Window(), WM_MOUSEMOVE, spot);
+        POINT screen = spot;
+        ClientToScreen(Window(), &screen);
+        SetCursorPos(screen.x, screen.y);
     }
     void Type(WORD vk, WORD scan) {
         SendKey(vk, scan, false, false);
@@ -30,6 +39,14 @@ protected:
             input.mi.dwFlags = flag;
             ASSERT_EQ(1u, SendInput(1, &input, sizeof(input)));
         }
+    }
+    // The fixed delay mode with `ms` typed into its field.
+    void UseFixedDelay(const wchar_t* ms) {
+        ASSERT_TRUE(Click(L"delay_setting_@"));
+        auto* fixed = As<CEditUI>(L"EditUI", L"delay_edit_@");
+        ASSERT_TRUE(fixed && fixed->FetchEnabled());
+        fixed->PutText(L"");
+        ASSERT_TRUE(UiTest::TypeText(fixed, ms));
     }
     bool IsRecording() const { return Find(L"recordButton_@")->FetchText() == L"Stop"; }
     void RecordKeys(const std::function<void()>& keys) {
@@ -58,11 +75,7 @@ TEST_F(RecordingTest, KeysBecomeStepsInEachDelayModeAndStayWithTheMacroPickedAtT
     EXPECT_EQ(StepList()->ItemCount(), 4);
 
     // A fixed delay of 20 ms between events; another macro picked during the recording is left alone.
-    ASSERT_TRUE(Click(L"delay_setting_@"));
-    auto* fixed = As<CEditUI>(L"EditUI", L"delay_edit_@");
-    ASSERT_TRUE(fixed && fixed->FetchEnabled());
-    fixed->PutText(L"");
-    ASSERT_TRUE(UiTest::TypeText(fixed, L"20"));
+    ASSERT_NO_FATAL_FAILURE(UseFixedDelay(L"20"));
     RecordKeys([&] {
         Type('C', 0x2E);
         ASSERT_TRUE(PickName(1));
@@ -90,19 +103,11 @@ TEST_F(RecordingTest, ClicksElsewhereAreRecordedButNotThoseOnTheRecordButton) {
     ASSERT_TRUE(Click(L"recordButton_@"));
     // The pointer leaves the button for the empty step list, where a click picks nothing and the menu
     // stays closed while recording; then real left and right clicks.
-    const POINT spot = UiTest::ClientCenter(StepList());
-    UiTest::SendMouse(Window(), WM_MOUSEMOVE, spot);
-    POINT screen = spot;
-    ClientToScreen(Window(), &screen);
-    SetCursorPos(screen.x, screen.y);
+    PointAt(StepList());
     SendClicks({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
     ASSERT_TRUE(PumpUntil([&] { return StepList()->ItemCount() == 4; }, 3000)) << StepList()->ItemCount() << " rows";
     // The stopping click, a real one on the button, is not recorded.
-    const POINT button = UiTest::ClientCenter(Find(L"recordButton_@"));
-    UiTest::SendMouse(Window(), WM_MOUSEMOVE, button);
-    screen = button;
-    ClientToScreen(Window(), &screen);
-    SetCursorPos(screen.x, screen.y);
+    PointAt(Find(L"recordButton_@"));
     SendClicks({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
     ASSERT_TRUE(PumpUntil([&] { return !IsRecording(); }, 3000)) << "the real click did not stop the recording";
     EXPECT_TRUE(StoreIs(MacroPages::Record(L"Rec", {0xFD, 0x01, 0xA1, 0x21, 0xA2, 0x22, 0xFC, 0x00}, page_) +
@@ -147,6 +152,34 @@ TEST_F(RecordingTest, ScreenshotsOfTheMacroPageItsMenusAndInsertCombo) {
     PostMessageW(combo->DropWindow(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return combo->DropWindow() == nullptr; }));
 }
+
+class Recording58K : public RecordingTest, public ::testing::WithParamInterface<PageCase> {};
+
+// A fixed delay of 40 ms between events, stored as five 8 ms units; a key and a left click elsewhere.
+TEST_P(Recording58K, KeysAndClicksWithAFixedDelayInEightMillisecondUnits) {
+    const PageCase& page = GetParam();
+    const Bytes other = Macro58K(page, 0x00, 0xFF, {0xA1, 0x21});
+    ASSERT_NO_FATAL_FAILURE(OpenTwo(page, Macro58K(page, 0x00, 0xFF, {}), other));
+    ASSERT_NO_FATAL_FAILURE(UseFixedDelay(L"40"));
+    RecordKeys([&] {
+        Type(VK_LSHIFT, 0x2A);
+        Type('B', 0x30);
+        PointAt(StepList());
+        SendClicks({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+        ASSERT_TRUE(PumpUntil([&] { return StepList()->ItemCount() == 11; }, 3000)) << StepList()->ItemCount() << " rows";
+    });
+    const Bytes recorded{0x81, 0x02, 0xFE, 0x05, 0x01, 0x02, 0xFE, 0x05, 0x82, 0x05, 0xFE, 0x05,
+                         0x02, 0x05, 0xFE, 0x05, 0xA1, 0xFE, 0x05, 0x21};
+    EXPECT_TRUE(StoreIs(MacroPages::Record(L"Rec", Macro58K(page, 0x00, 0xFF, recorded), page) +
+                        MacroPages::Record(L"Other", other, page)));
+    if (page.dataSize == 224) {
+        ASSERT_TRUE(PickStep(4));
+        Screenshot(L"macro_file_58k");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, Recording58K, ::testing::ValuesIn(k58KCases),
+                         [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
 
 }  // namespace
 }  // namespace MacroPages

@@ -1,10 +1,7 @@
 // Editing, deleting and inserting steps on the real 421x pages through the step menu, the insert
 // combo and the step dialogs: the stored bytes checked against the 421x format's table (repeat pair
 // FD nn, events, FC 00), cancelled dialogs writing nothing.
-#include "MacroPageFixture.h"
-
-#include "../assign/EditorHarness.h"
-#include "support/TestSupport.h"
+#include "StepPageFixture.h"
 
 namespace MacroPages {
 namespace {
@@ -19,40 +16,10 @@ Bytes With(Bytes events) {
     return bytes;
 }
 
-enum Combo { kKeyPress, kKeyRelease, kDelay, kLeftClick, kRightClick, kMiddleClick, kMove };
-
-class StepCommands : public MacroPageTest, public ::testing::WithParamInterface<PageCase> {
+class StepCommands : public StepPageTest, public ::testing::WithParamInterface<PageCase> {
 protected:
-    void OpenBase() {
-        ASSERT_NO_FATAL_FAILURE(Open(GetParam(), Record(L"Base", kBase, GetParam())));
-        ASSERT_TRUE(PickName(0));
-        ASSERT_EQ(StepList()->ItemCount(), 3);
-    }
+    void OpenBase() { ASSERT_NO_FATAL_FAILURE(OpenWith(GetParam(), kBase, 3)); }
     ::testing::AssertionResult Stored(const Bytes& bytes) const { return StoreIs(Record(L"Base", bytes, page_)); }
-    CComboUI* InsertCombo() const { return As<CComboUI>(L"ComboUI", L"macro_insert_combo_@"); }
-    // Chooses a combo item, the dialog it opens answered by `script` (none: no dialog expected).
-    void Insert(Combo item, const std::function<void(HWND)>& script = {}) {
-        auto choose = [&] { EXPECT_TRUE(UiTest::ClickComboItem(InsertCombo(), item)); };
-        if (script) {
-            EXPECT_TRUE(WithDialog(script, choose)) << "no dialog for item " << item;
-        } else {
-            choose();
-            UiTest::PumpPending(100);
-        }
-    }
-    void EditStep(int row, const std::function<void(HWND)>& script) {
-        ASSERT_TRUE(PickStep(row));
-        EXPECT_TRUE(WithDialog(script, [&] { EXPECT_TRUE(MenuCommand(L"menu_Content_Edit", L"Macro_Content_list_@", row)); }));
-    }
-    // A dialog answer must leave the store as it was and not write it again.
-    void ExpectNoRewrite(const std::function<void()>& act) {
-        const std::string before = StoreBytes();
-        ASSERT_TRUE(DeleteFileW(StorePath().c_str()));
-        act();
-        EXPECT_FALSE(TestSupport::FileExists(StorePath())) << "the store file was written again";
-        ASSERT_TRUE(TestSupport::WriteFileBytes(StorePath(), before));
-    }
-    std::wstring Suffix() const { return L"_" + std::wstring(page_.chip.suffix); }
 };
 
 TEST_P(StepCommands, InsertEveryKindBelowThePickedStepOrAtTheEnd) {
@@ -112,11 +79,7 @@ TEST_P(StepCommands, EditAndDeleteEachKindThroughTheStepMenu) {
     EditStep(0, [&](HWND d) { CaptureKeyAndConfirm(d, VK_LSHIFT, 0x2A); });
     events[0] = 0x81, events[1] = 0x02;
     EXPECT_TRUE(Stored(With(events)));
-    EditStep(5, [&](HWND d) {
-        auto* combo = static_cast<CComboUI*>(UiTest::Find(d, L"result_mouse_combo" + Suffix())->AsInterface(L"ComboUI"));
-        EXPECT_TRUE(UiTest::ClickComboItem(combo, 2));
-        EXPECT_TRUE(ClickNamed(d, L"btn_ok" + Suffix()));
-    });
+    EditStep(5, [&](HWND d) { ChooseButton(d, 2); });
     events[11] = 0x24;  // the right release becomes the middle one
     EXPECT_TRUE(Stored(With(events)));
     EditStep(6, [&](HWND d) { TypeAndConfirm(d, L"-1", L"5"); });
@@ -127,20 +90,11 @@ TEST_P(StepCommands, EditAndDeleteEachKindThroughTheStepMenu) {
     ExpectNoRewrite([&] {
         EditStep(1, [&](HWND d) { Cancel(d); });
         EditStep(6, [&](HWND d) { Cancel(d); });
-        ASSERT_TRUE(PickStep(7));
-        EXPECT_TRUE(MenuCommand(L"menu_Content_Edit", L"Macro_Content_list_@", 7));
-        UiTest::PumpPending(200);
-        EXPECT_FALSE(FindWindowW((L"MacroEdit" + Suffix()).c_str(), nullptr));
+        EditWithoutDialog(7);
     });
 
-    // Delete the move: cancelled, then confirmed.
-    ASSERT_TRUE(PickStep(6));
-    ExpectNoRewrite([&] {
-        EXPECT_TRUE(WithDialog([&](HWND d) { Cancel(d); },
-                               [&] { EXPECT_TRUE(MenuCommand(L"menu_Content_Delete", L"Macro_Content_list_@", 6)); }));
-    });
-    EXPECT_TRUE(WithDialog([&](HWND d) { TypeAndConfirm(d, L""); },
-                           [&] { EXPECT_TRUE(MenuCommand(L"menu_Content_Delete", L"Macro_Content_list_@", 6)); }));
+    // Delete the move: a cancelled confirmation writes nothing.
+    DeleteStep(6);
     events.erase(events.begin() + 12, events.begin() + 15);
     EXPECT_TRUE(Stored(With(events)));
     EXPECT_EQ(StepList()->ItemCount(), 7);
@@ -209,7 +163,7 @@ TEST_P(StepCommands, RepeatOptionsAndCountRewriteTheRepeatPairWithinTheirLimits)
     EXPECT_FALSE(Find(L"delay_edit_@")->FetchEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, StepCommands, ::testing::ValuesIn(kPageCases),
+INSTANTIATE_TEST_SUITE_P(Chips, StepCommands, ::testing::ValuesIn(k421xCases),
                          [](const auto& info) { return Pages421x::Narrow(info.param.chip.suffix); });
 
 }  // namespace

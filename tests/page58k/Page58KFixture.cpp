@@ -37,9 +37,6 @@ void PageTest::StartMode(const ChipCase& mode, const std::vector<std::pair<int, 
     chip_ = mode;
     if (!patch.empty()) Patch(patch);
     Start(mode);
-    // The device chooser names the page shown.
-    if (auto* combo = static_cast<CComboUI*>(UiTest::Find(Window(), L"device_combo")->AsInterface(L"ComboUI")))
-        combo->PickItemSilently(mode.tab);
 }
 
 void PageTest::Replug() {

@@ -23,6 +23,9 @@ void ChipPageTest::Start(const ChipCase& chip, const std::wstring& skin) {
     auto* tabs = static_cast<CTabLayoutUI*>(UiTest::Find(Window(), L"tab_switch")->AsInterface(L"TabLayoutUI"));
     ASSERT_TRUE(tabs);
     tabs->SelectItem(chip.tab);
+    // The device chooser names the page shown, as the user's choice would.
+    if (auto* combo = static_cast<CComboUI*>(UiTest::Find(Window(), L"device_combo")->AsInterface(L"ComboUI")))
+        combo->PickItemSilently(chip.tab);
     ASSERT_TRUE(WaitPage([this] { return PageEnabled(); })) << Narrow(chip.suffix) << " page never loaded";
     UiTest::PumpPending(50);
 }
