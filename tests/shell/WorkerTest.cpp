@@ -190,6 +190,8 @@ TEST_F(Workers, ReadMessagesPostedFromOutsideRaiseTheirNotices) {
 TEST_F(Workers, AClosedWindowStopsTheReadWorkerAtItsNextStep) {
     // At 150 ms a call the start-up read takes over half a minute; the 4217 load alone over ten seconds.
     SimSetLatency(150);
+    // The pages read before the 4217 find no device, so the worker comes to it soon.
+    for (const wchar_t* chip : {L"832", L"58k", L"58k_Driver"}) SimSetPresent(chip, 0);
     RunningFrame running;
     ASSERT_TRUE(running.Window());
     ASSERT_TRUE(PumpUntil([&] { return OpenCalls(L"4217") == 1; }, 5000)) << "the worker is inside the 4217 load";
@@ -291,6 +293,9 @@ TEST_F(Workers, AClickOnALoadedPageWhileOtherPagesLoadIsNotTaken) {
     ASSERT_TRUE(PumpUntil([&] { return frame.Page(kPage4217)->Connected == 1; }, 15000));
     UiTest::PumpPending(100);
     ASSERT_TRUE(frame.IsBusy());
+    CControlUI* page = UiTest::Find(running.Window(), L"device_Mouse_4217_page");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->FetchEnabled()) << "a page the worker has read shows its values in their normal look";
     HWND box = FindWindowW(L"ReadProgress", nullptr);
     ASSERT_TRUE(box);
     RECT boxRect{};
