@@ -37,8 +37,9 @@ void PageTest::Restart() {
 CControlUI* PageTest::Find(const std::wstring& name) const { return UiTest::Find(frame_->Window(), name); }
 
 bool PageTest::PageEnabled() const {
+    // A page is enabled once the read worker has read it, and takes input once that worker has ended.
     CControlUI* page = Find(L"device_Mouse_4217_page");
-    return page && page->FetchEnabled();
+    return page && page->FetchEnabled() && !frame_->Frame().IsBusy();
 }
 
 bool PageTest::WaitDevice(const std::function<bool(const std::vector<BYTE>&)>& done, DWORD timeoutMs) {

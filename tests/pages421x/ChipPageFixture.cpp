@@ -52,8 +52,9 @@ bool ChipPageTest::Click(const wchar_t* pattern, int n) const {
 }
 
 bool ChipPageTest::PageEnabled() const {
+    // A page is enabled once the read worker has read it, and takes input once that worker has ended.
     CControlUI* page = Find(chip_.pageContainer);
-    return page && page->FetchEnabled();
+    return page && page->FetchEnabled() && !frame_->Frame().IsBusy();
 }
 
 bool ChipPageTest::WaitDevice(const std::function<bool(const std::vector<BYTE>&)>& done, DWORD timeoutMs) const {

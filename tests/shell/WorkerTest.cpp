@@ -291,6 +291,9 @@ TEST_F(Workers, AClickOnALoadedPageWhileOtherPagesLoadIsNotTaken) {
     ASSERT_TRUE(PumpUntil([&] { return frame.Page(kPage4217)->Connected == 1; }, 15000));
     UiTest::PumpPending(100);
     ASSERT_TRUE(frame.IsBusy());
+    CControlUI* page = UiTest::Find(running.Window(), L"device_Mouse_4217_page");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->FetchEnabled()) << "a page the worker has read shows its values in their normal look";
     HWND box = FindWindowW(L"ReadProgress", nullptr);
     ASSERT_TRUE(box);
     RECT boxRect{};

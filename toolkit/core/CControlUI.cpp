@@ -137,12 +137,17 @@ void CControlUI::ApplyAttributeList(const UiString& list) {
     for (const auto& [name, value] : UiParseAttributeList(list)) PutAttribute(name, value);
 }
 
+// A change under a hidden parent moves and shows nothing on screen: the layout runs without a repaint of the
+// window, and nothing is redrawn for it (the parent's showing lays out and redraws itself). Refreshing the
+// pages behind the shown one once repainted the whole window.
 void CControlUI::RequestLayout() {
-    if (manager_) manager_->NeedLayout();
+    if (!manager_) return;
+    if (parent_ && !parent_->FetchShown()) manager_->NeedLayoutUnseen();
+    else manager_->NeedLayout();
 }
 
 void CControlUI::Invalidate() {
-    if (manager_) manager_->InvalidateRect(pos_);
+    if (manager_ && FetchShown()) manager_->InvalidateRect(pos_);
 }
 
 void CControlUI::ProcessEvent(UiEvent& event) {

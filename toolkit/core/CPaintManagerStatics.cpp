@@ -9,6 +9,7 @@
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiResourceStore.h"
 #include "toolkit/resources/UiTrace.h"
+#include "toolkit/resources/UiXmlPrefetch.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ LRESULT CALLBACK MessageWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     std::function<void()> closure;
     {
         std::lock_guard<std::mutex> hold(g.lock);
+        if (g.closuresRunAhead > 0) {
+            --g.closuresRunAhead;
+            return 0;
+        }
         if (g.closures.empty()) return 0;
         closure = std::move(g.closures.front());
         g.closures.pop_front();
@@ -30,6 +35,32 @@ LRESULT CALLBACK MessageWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     closure();
     return 0;
 }
+
+}  // namespace
+
+void UiRunPendingClosures() {
+    UiToolkitGlobals& g = UiToolkitGlobals::Get();
+    std::size_t pending = 0;
+    {
+        std::lock_guard<std::mutex> hold(g.lock);
+        pending = g.closures.size();
+    }
+    // Those posted meanwhile wait for their messages.
+    for (; pending > 0; --pending) {
+        std::function<void()> closure;
+        {
+            std::lock_guard<std::mutex> hold(g.lock);
+            if (g.closures.empty()) return;
+            closure = std::move(g.closures.front());
+            g.closures.pop_front();
+            ++g.closuresRunAhead;
+        }
+        UiHandlingScope scope;
+        closure();
+    }
+}
+
+namespace {
 
 HWND CreateMessageWindow(HINSTANCE instance) {
     WNDCLASSEXW wc{};
@@ -154,10 +185,12 @@ void CPaintManagerUI::ShutdownToolkit() {
     {
         std::lock_guard<std::mutex> hold(g.lock);
         dropped.swap(g.closures);
+        g.closuresRunAhead = 0;   // their messages go with the message window
     }
     dropped.clear();
     UiToolkitGlobals::FlushPendingDeletes();
     UiClearImageCache();
+    UiDropPrefetchedXml();
     UiFontTable::Shared().Clear();
     if (g.messageWindow) DestroyWindow(g.messageWindow);
     g.messageWindow = nullptr;

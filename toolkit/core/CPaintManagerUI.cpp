@@ -234,15 +234,18 @@ void CPaintManagerUI::LayoutNow() {
     GetClientRect(window_, &client);
     layingOut_ = true;
     needLayout_ = false;
+    layoutRepaintAsked_ = false;
     root_->PlaceAt(client);
     layingOut_ = false;
 }
 
 void CPaintManagerUI::NeedLayout() {
     // A layout already pending has invalidated the whole window: filling a list of a thousand rows asks once.
-    const bool pending = needLayout_;
     needLayout_ = true;
-    if (window_ && !pending) ::InvalidateRect(window_, nullptr, FALSE);
+    if (window_ && !layoutRepaintAsked_) {
+        layoutRepaintAsked_ = true;
+        ::InvalidateRect(window_, nullptr, FALSE);
+    }
 }
 
 void CPaintManagerUI::InvalidateRect(const RECT& rc) {
@@ -327,6 +330,17 @@ void CPaintManagerUI::RenderTo(HDC dc, const RECT& client) {
 
 void CPaintManagerUI::OnPaint() {
     HWND window = window_;
+    if (!windowInitSent_ && !windowInitHeld_) {
+        // Once, after the first layout and before the first drawing. What the listeners start there may have
+        // handed the UI thread closures by now (a worker that has read a page): they run before the drawing,
+        // so the first paint draws what they show instead of a second paint redrawing it.
+        LayoutNow();
+        windowInitSent_ = true;
+        RaiseNotify(nullptr, L"windowinit");
+        if (!window_) return;
+        UiRunPendingClosures();
+        if (!window_) return;
+    }
     if (invalidPending_) {
         ::InvalidateRect(window, &pendingInvalid_, FALSE);
         invalidPending_ = false;
@@ -335,16 +349,6 @@ void CPaintManagerUI::OnPaint() {
     HDC screen = BeginPaint(window, &ps);
     if (!screen) return;
     LayoutNow();
-    if (!windowInitSent_ && !windowInitHeld_) {
-        // Once, after the first layout and before the first drawing.
-        windowInitSent_ = true;
-        RaiseNotify(nullptr, L"windowinit");
-        if (!window_) {
-            EndPaint(window, &ps);
-            return;
-        }
-        LayoutNow();
-    }
     PaintThroughBuffer(screen, ps.rcPaint);
     EndPaint(window, &ps);
 }

@@ -89,6 +89,9 @@ public:
     CControlUI* CapturedControl() const { return capture_; }
     void LayoutNow();
     void NeedLayout();
+    // Lays out again before the next paint or position asked for, without repainting the window: for changes
+    // under a hidden control.
+    void NeedLayoutUnseen() { needLayout_ = true; }
     void InvalidateRect(const RECT& rc);
     // A focused control that became hidden or effectively disabled loses the focus.
     void RecheckFocus();
@@ -157,6 +160,7 @@ private:
     UiDim initialWidth_, initialHeight_, roundWidth_, roundHeight_;
     UiDimRect caption_;
     bool needLayout_ = true;
+    bool layoutRepaintAsked_ = false;   // the whole window is invalid for the pending layout
     bool layingOut_ = false;
     bool windowInitSent_ = false;
     bool windowInitHeld_ = false;

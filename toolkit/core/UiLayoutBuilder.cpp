@@ -6,6 +6,7 @@
 #include "toolkit/resources/UiParse.h"
 #include "toolkit/resources/UiTrace.h"
 #include "toolkit/resources/UiXml.h"
+#include "toolkit/resources/UiXmlPrefetch.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ bool ReadInts(const UiXmlElement& element, const wchar_t* name, int* out, int co
 CControlUI* UiLayoutBuilder::Build(const UiString& xmlFile, const wchar_t*, IDialogBuilderCallback* callback,
                                    CPaintManagerUI* manager, CControlUI* parent) {
     const UiString path = UiResolveResourcePath(xmlFile, CPaintManagerUI::FetchResourcePath());
-    std::optional<UiXmlElement> document = UiParseXmlFile(path);
+    std::optional<UiXmlElement> document;
+    if (!UiTakePrefetchedXml(path, document)) document = UiParseXmlFile(path);
     if (!document) {
         UiTrace(L"layout missing or unreadable: " + path);
         return nullptr;
@@ -70,6 +72,10 @@ CControlUI* UiLayoutBuilder::Build(const UiString& xmlFile, const wchar_t*, IDia
         }
     }
     return root;
+}
+
+void UiLayoutBuilder::Prefetch(const UiString& xmlFile) {
+    UiPrefetchXmlFile(UiResolveResourcePath(xmlFile, CPaintManagerUI::FetchResourcePath()));
 }
 
 void UiLayoutBuilder::ApplyWindowElement(const UiXmlElement& window) {

@@ -12,6 +12,9 @@ public:
     // file: none and a trace. `resourceType` is ignored.
     CControlUI* Build(const UiString& xmlFile, const wchar_t* resourceType, IDialogBuilderCallback* callback,
                       CPaintManagerUI* manager, CControlUI* parent = nullptr);
+    // Starts reading the layout file on a helper thread; its next Build takes the document read there.
+    // For a layout that will be built soon after other work, such as a page's while the window is built.
+    static void Prefetch(const UiString& xmlFile);
 
 private:
     void ApplyWindowElement(const UiXmlElement& window);

@@ -23,6 +23,9 @@ struct UiToolkitGlobals {
     std::mutex lock;   // guards resourcePath and closures
     UiString resourcePath;
     std::deque<std::function<void()>> closures;
+    // Closures run ahead of their messages (UiRunPendingClosures): that many of the message window's
+    // messages find their closure gone and do nothing.
+    std::size_t closuresRunAhead = 0;
 
     // UI thread only.
     std::vector<CPaintManagerUI*> managers;
@@ -36,6 +39,9 @@ struct UiToolkitGlobals {
     static void FlushPendingDeletes();
     static void DropPendingDeletesOf(CPaintManagerUI* manager);
 };
+
+// Runs, in their order, the closures posted so far, ahead of their messages; UI thread.
+void UiRunPendingClosures();
 
 // Names compared without regard to case are kept upper-cased.
 UiString UiUpperCase(const UiString& text);

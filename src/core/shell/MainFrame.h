@@ -36,6 +36,9 @@ struct WorkerBlock {
     std::array<WorkerPage, kPageSlots> pages{};   // in load order; empty slots are skipped
     // Set once the user closes the window: the read worker stops at the next page.
     std::shared_ptr<const std::atomic<bool>> closePending;
+    // The main window while it lives: a read worker hands each page back to it once the page is read.
+    MainFrame* frame = nullptr;
+    std::weak_ptr<const int> frameAlive;
 };
 
 class MainFrame final : public WindowImplBase {
@@ -82,6 +85,8 @@ private:
     WorkerBlock MakeWorkerBlock(unsigned pageMask, int code) const;
     void StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadProc, int code);
     void RunQueuedReads();
+    // The read worker has read the page of `slot`: it no longer serves it.
+    void ReleasePage(int slot);
     void OpenProgressBox();
     void CloseProgressBox(WPARAM wParam, LPARAM lParam);   // the box closes itself on 1002
     void EndWorker(WPARAM wParam, LPARAM lParam);
@@ -118,6 +123,7 @@ private:
     bool closeDeferred_ = false;
     WPARAM deferredCloseCode_ = 0;
     std::shared_ptr<std::atomic<bool>> closePending_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 // True while a worker of `window`, when it is the main window, serves the page of `selector`

@@ -23,6 +23,8 @@ WorkerBlock MainFrame::MakeWorkerBlock(unsigned pageMask, int code) const {
     block.window = Handle();
     block.code = code;
     block.closePending = closePending_;
+    block.frame = const_cast<MainFrame*>(this);
+    block.frameAlive = alive_;
     for (int slot = 1; slot < kPageSlots; ++slot) {
         if (pageMask & (1u << slot)) block.pages[slot] = pages_[slot];
     }
@@ -75,6 +77,15 @@ void MainFrame::StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadP
     OpenProgressBox();
 }
 
+// A page the read worker has read is served no more: its record is the UI thread's again and the page
+// shows its values in its normal look while the worker reads the others. The window still takes no input
+// until the worker's end (the box is open), so nothing the user sees can differ from what was sent.
+void MainFrame::ReleasePage(int slot) {
+    if (!workerRunning_ || slot <= kAllPages || slot >= kPageSlots) return;
+    workerPages_ &= ~(1u << slot);
+    if (pages_[slot].page) pages_[slot].page->ReleasedByWorker();
+}
+
 void MainFrame::RunQueuedReads() {
     const unsigned queued = queuedReads_;
     queuedReads_ = 0;
@@ -115,10 +126,16 @@ DWORD WINAPI MainFrame::ReadAllThreadProc(void* param) {
     std::unique_ptr<WorkerBlock> block(static_cast<WorkerBlock*>(param));
     PostMessageW(block->window, MSG_WORKER_START, 0, kWorkerStartParam);
     ReadSystemMouseSettings();
-    for (const WorkerPage& page : block->pages) {
+    for (int slot = 1; slot < kPageSlots; ++slot) {
         // A pending close stops the reading at the next page; the window closes on the end message.
         if (block->closePending->load()) break;
-        if (page.page) page.page->LoadFromDevice();
+        ShellPage* page = block->pages[slot].page;
+        if (!page) continue;
+        page->LoadFromDevice();
+        // After the closures the load posted, so the page is handed back once it has shown what it read.
+        CPaintManagerUI::PostToUiThread([frame = block->frame, alive = block->frameAlive, slot] {
+            if (!alive.expired()) frame->ReleasePage(slot);
+        });
     }
     PostMessageW(block->window, MSG_UPDATE_PROFILE, 0, kUpdateProfileParam);
     return 0;

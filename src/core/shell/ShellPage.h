@@ -12,6 +12,8 @@ public:
     virtual bool LoadFromDevice() = 0;
     // Runs one write request's command code on the write worker.
     virtual void ExecuteDeviceCommand(int code) = 0;
+    // The read worker is done with this page (its load returned) while it may go on with others; UI thread.
+    virtual void ReleasedByWorker() {}
 
     std::atomic<int> Connected{0};
 };

@@ -17,7 +17,16 @@ KeyboardLedData& CurrentLedRecord() { return KeyboardLedData_832[CurrentProfile_
 
 }  // namespace
 
-CDialogKeySetting::CDialogKeySetting(MainFrame& owner) : DevicePage(owner, {Chip::Keyboard832, L"832_Connet_Error"}) {}
+namespace {
+
+constexpr wchar_t kPageLayout[] = L"XML\\KeyboardPage.xml";
+
+}  // namespace
+
+// The layout is read ahead while the main window's layout goes on; the page builds it when attached.
+CDialogKeySetting::CDialogKeySetting(MainFrame& owner) : DevicePage(owner, {Chip::Keyboard832, L"832_Connet_Error"}) {
+    UiLayoutBuilder::Prefetch(kPageLayout);
+}
 
 CDialogKeySetting::~CDialogKeySetting() = default;
 
@@ -38,7 +47,7 @@ void CDialogKeySetting::PostToPage(std::function<void()> action) {
 void CDialogKeySetting::InitialisationHook() {
     DevicePage::InitialisationHook();
     UiLayoutBuilder builder;
-    CControlUI* root = builder.Build(L"XML\\KeyboardPage.xml", nullptr, this, FetchManager());
+    CControlUI* root = builder.Build(kPageLayout, nullptr, this, FetchManager());
     if (!root) return;
     AppendItem(root);
     if (auto* keys = ControlAs<CContainerUI>(L"key_button_container", L"ContainerUI")) keyImages_.Take(*keys);

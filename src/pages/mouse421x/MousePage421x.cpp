@@ -37,6 +37,8 @@ MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
       ledGroup_(chip.ledGroup, chip.record),
       features_(chip.makeFeatures ? chip.makeFeatures() : std::make_unique<ChipFeatures421x>()) {
     RegisterLive(true);
+    // Read ahead while the main window's layout goes on; built when the page is attached.
+    UiLayoutBuilder::Prefetch(Name(L"XML\\MousePage_@.xml"));
 }
 
 MousePage421x::~MousePage421x() {
@@ -61,7 +63,7 @@ void MousePage421x::InitialisationHook() {
     macros.LoadMacroFile(chip_.macroChip, files.storeFile, false);
     DevicePage::InitialisationHook();
     UiLayoutBuilder builder;
-    CControlUI* root = builder.Build(ChipControlName(L"XML\\MousePage_@.xml", chip_.suffix), nullptr, this,
+    CControlUI* root = builder.Build(Name(L"XML\\MousePage_@.xml"), nullptr, this,
                                      FetchManager());
     if (!root) return;
     AppendItem(root);

@@ -29,6 +29,8 @@ public:
     bool LoadFromDevice() override;
     // Runs one "WRITE_<suffix>DATA" command code; write worker.
     void ExecuteDeviceCommand(int code) override;
+    // The read worker has read this chip and goes on with others: the page is enabled as when idle.
+    void ReleasedByWorker() override { EnableWhenIdle(); }
 
     // Time a re-enumerating command waits for the device's return (its reset callback or its
     // reconnection) before the page reloads itself.

@@ -26,6 +26,8 @@ constexpr int kFireTab = 4;
 MousePage58K::MousePage58K(MainFrame& owner, const Chip58K& chip)
     : DevicePage(owner, {chip.chip, chip.connectErrorNotice}), chip_(chip), record_(chip.record) {
     RegisterLivePage(this, alive_);
+    // Read ahead while the main window's layout goes on; built when the page is attached.
+    UiLayoutBuilder::Prefetch(Name(L"XML\\MousePage_@.xml"));
 }
 
 MousePage58K::~MousePage58K() {
