@@ -84,8 +84,8 @@ def option_with_edit(name, group, text, edit, edit_text, hint, selected=False):
 def layout(chip):
     repeats, stops, delay_hint, count_hint = CHIPS[chip]
     s = '_' + chip
-    record = ("Image\\MacroBtnS_01.png" if chip == '4230' else "Image\\recbtn_nr.png")
-    record_width = 44 if chip == '4230' else 150
+    # The 4230's square record image sits at the button's left, its caption beside it.
+    record = ("file='Image\\MacroBtnS_01.png' dest='0,0,36,36'" if chip == '4230' else "Image\\recbtn_nr.png")
     out = ['<?xml version="1.0" encoding="utf-8"?>',
            '<!-- Written by make_macro_page_layout.py for %s; edit the script. -->' % chip,
            '<Window>',
@@ -118,7 +118,7 @@ def layout(chip):
     out += ['      <HorizontalLayout height="44" childpadding="12">',
             '        <Button name="recordButton%s" text="*042" width="%d" height="36" padding="0,4,0,4" '
             'textpadding="%s" textcolor="%s" hottextcolor="#FFFFFFFF" font="1" normalimage="%s" hotimage="%s" '
-            'pushedimage="%s"/>' % (s, record_width, '0,0,0,0' if chip == '4230' else '30,0,0,0', TEXT, record,
+            'pushedimage="%s"/>' % (s, 150, '44,0,0,0' if chip == '4230' else '30,0,0,0', TEXT, record,
                                     record, record),
             '        <Label text="Live keys and clicks" textcolor="%s"/>' % DIM,
             '      </HorizontalLayout>',
