@@ -1,5 +1,7 @@
 #include "pages/DevicePage.h"
 
+#include "core/data/MacroDataStore.h"
+
 DevicePage::~DevicePage() {
     if (CPaintManagerUI* manager = FetchManager()) manager->RemoveNotificationListener(this);
     // Whichever of the main window and its pages goes first ends the message loop.
@@ -17,4 +19,16 @@ bool DevicePage::LoadFromDevice() {
 
 void DevicePage::ReceiveNotification(UiNotification& notification) {
     if (UiEqualsNoCase(notification.type, chip_.connectErrorNotice)) Connected = 0;
+}
+
+CControlUI* DevicePage::Control(const UiString& name) const {
+    CPaintManagerUI* manager = FetchManager();
+    return manager ? manager->LookupControlByName(name) : nullptr;
+}
+
+void DevicePage::LoadChipMacros(MacroChip chip) {
+    MacroDataStore& macros = MacroDataStore::GetInstance();
+    const MacroChipFiles& files = FilesOf(chip);
+    macros.LoadMacroFolder(chip, files.libraryFolder);
+    macros.LoadMacroFile(chip, files.storeFile, false);
 }

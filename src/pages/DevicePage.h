@@ -1,6 +1,7 @@
 #pragma once
 // What every chip page shares with the main window: its container in "tab_switch", its Connected
 // flag, its loader (run by the workers and on device arrival) and its connection-error notice.
+#include "core/data/MacroChips.h"
 #include "core/shell/ChipOpen.h"
 #include "core/shell/ShellPage.h"
 #include "toolkit/UiToolkit.h"
@@ -26,6 +27,16 @@ public:
 protected:
     void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
+
+    // A control of the page's window by name; none before the page is attached.
+    CControlUI* Control(const UiString& name) const;
+    template <class T>
+    T* Control(const UiString& name, const wchar_t* kind) const {
+        CControlUI* control = Control(name);
+        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
+    }
+    // The chip's macro library folder and store file, as the page is attached.
+    static void LoadChipMacros(MacroChip chip);
 
     MainFrame& owner_;
 

@@ -51,16 +51,8 @@ MousePage421x::~MousePage421x() {
     if (chip_.setResetCallBack && record_.deviceResetPending) chip_.setResetCallBack(nullptr, nullptr);
 }
 
-CControlUI* MousePage421x::Control(const UiString& name) const {
-    CPaintManagerUI* manager = FetchManager();
-    return manager ? manager->LookupControlByName(name) : nullptr;
-}
-
 void MousePage421x::InitialisationHook() {
-    MacroDataStore& macros = MacroDataStore::GetInstance();
-    const MacroChipFiles& files = FilesOf(chip_.macroChip);
-    macros.LoadMacroFolder(chip_.macroChip, files.libraryFolder);
-    macros.LoadMacroFile(chip_.macroChip, files.storeFile, false);
+    LoadChipMacros(chip_.macroChip);
     DevicePage::InitialisationHook();
     UiLayoutBuilder builder;
     CControlUI* root = builder.Build(Name(L"XML\\MousePage_@.xml"), nullptr, this,

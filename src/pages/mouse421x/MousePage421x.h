@@ -104,12 +104,6 @@ private:
     void EnableWhenIdle();
     int DeviceProfiles() const;
 
-    CControlUI* Control(const UiString& name) const;
-    template <class T>
-    T* Control(const UiString& name, const wchar_t* kind) const {
-        CControlUI* control = Control(name);
-        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
-    }
     UiString Name(const wchar_t* pattern, int n = 0) const { return ChipControlName(pattern, chip_.suffix, n); }
     const ChipExports421x& Dll() const { return chip_.exports(); }
 

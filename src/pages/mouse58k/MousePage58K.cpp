@@ -36,17 +36,9 @@ MousePage58K::~MousePage58K() {
     if (eventCallbackSet_) DLLFunctionManager::GetInstance()->Chip58K().Device_SetCallBack(nullptr, nullptr);
 }
 
-CControlUI* MousePage58K::Control(const UiString& name) const {
-    CPaintManagerUI* manager = FetchManager();
-    return manager ? manager->LookupControlByName(name) : nullptr;
-}
-
 void MousePage58K::InitialisationHook() {
-    MacroDataStore& macros = MacroDataStore::GetInstance();
-    const MacroChipFiles& files = FilesOf(chip_.macroChip);
-    macros.LoadMacroFolder(chip_.macroChip, files.libraryFolder);
-    macros.LoadMacroFile(chip_.macroChip, files.storeFile, false);
-    if (chip_.driverMode) macros.LoadDriverTempData(kDriverTempFile);
+    LoadChipMacros(chip_.macroChip);
+    if (chip_.driverMode) MacroDataStore::GetInstance().LoadDriverTempData(kDriverTempFile);
     DevicePage::InitialisationHook();
     UiLayoutBuilder builder;
     CControlUI* root = builder.Build(Name(L"XML\\MousePage_@.xml"), nullptr, this, FetchManager());

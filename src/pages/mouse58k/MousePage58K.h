@@ -47,12 +47,6 @@ private:
     void OnTextChanged(CControlUI* sender, const UiString& name);
     PageControls421x Controls() const { return {*FetchManager(), chip_.suffix}; }
     UiString Name(const wchar_t* pattern, int n = 0) const { return ChipControlName(pattern, chip_.suffix, n); }
-    CControlUI* Control(const UiString& name) const;
-    template <class T>
-    T* Control(const UiString& name, const wchar_t* kind) const {
-        CControlUI* control = Control(name);
-        return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
-    }
 
     // Settings and their direct writes.
     bool MayWrite() const;
