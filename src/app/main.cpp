@@ -1,5 +1,6 @@
 // Fernwickstaff.exe: one instance per user, the main window, the message loop, an orderly shut-down.
 #include "app/AppPages.h"
+#include "core/device/DLLFunctionManager.h"
 #include "core/shell/CrashHandler.h"
 #include "core/shell/MainFrame.h"
 #ifdef FWS_FAULT_PROBE
@@ -33,8 +34,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Test builds only: a fault on demand proves the crash dump path end to end.
     ForceFaultOnDemand();
 #endif
-    CPaintManagerUI::PutInstance(instance);
+    // The resource path first, so the layouts are parsed and the device libraries loaded on helper threads
+    // while the window system starts up with the toolkit's first window (in PutInstance).
     CPaintManagerUI::PutResourcePath(CPaintManagerUI::InstancePath() + L"res\\Skin\\");
+    MainFrame::ReadAhead(AppPageCatalog());
+    DLLFunctionManager::LoadAhead();
+    CPaintManagerUI::PutInstance(instance);
     HMODULE richEdit = LoadRichEdit();
     CoInitialize(nullptr);
     OleInitialize(nullptr);

@@ -17,6 +17,8 @@
 
 class CDialogKeySetting final : public DevicePage, public IDialogBuilderCallback {
 public:
+    // Starts parsing the page's layout ahead of the page's attachment.
+    static void ReadAhead();
     explicit CDialogKeySetting(MainFrame& owner);
     ~CDialogKeySetting() override;
 

@@ -14,10 +14,8 @@ void AnswerPageNotice(const UiString& type, std::atomic<int>& connected, CPaintM
     } else if (UiEqualsNoCase(type, L"Update_Profile")) {
         if (!connected) return;
         if (answers.profileUpdated) answers.profileUpdated();
-        if (CControlUI* root = manager.RootControl()) {
-            root->RequestLayout();
-            root->Invalidate();
-        }
+        // The page showed what it read when it refreshed; the layout runs again but repaints only what moves.
+        manager.NeedLayoutInPlace();
     } else if (UiEqualsNoCase(type, L"Change_Language_Profile")) {
         if (connected) answers.refreshTexts();
     }

@@ -182,7 +182,11 @@ void CControlUI::RunNotifyDelegates(UiNotification& notification) {
 SIZE CControlUI::MeasureWanted(SIZE) { return {fixedWidth_.Px(), fixedHeight_.Px()}; }
 
 void CControlUI::PlaceAt(const RECT& pos) {
-    if (!EqualRect(&pos, &pos_) && manager_) manager_->InvalidateRect(pos_);
+    // Both places: a layout that repaints only what it moves paints the control where it lands.
+    if (!EqualRect(&pos, &pos_) && manager_) {
+        manager_->InvalidateRect(pos_);
+        manager_->InvalidateRect(pos);
+    }
     pos_ = pos;
 }
 

@@ -42,6 +42,9 @@ bool CPaintManagerUI::ProcessUiMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_SIZE:
         NeedLayout();
         return false;
+    case kLayoutInPlaceMessage:
+        LayoutNow();
+        return true;
     case WM_TIMER:
         for (const Timer& timer : timers_) {
             if (timer.internalId == wParam) {

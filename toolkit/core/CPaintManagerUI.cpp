@@ -60,6 +60,7 @@ void CPaintManagerUI::UnbindWindow() {
     if (window_) UiToolkitGlobals::Get().windows.erase(window_);
     window_ = nullptr;
     trackingLeave_ = false;
+    layoutInPlaceAsked_ = false;
 }
 
 bool CPaintManagerUI::AttachRoot(CControlUI* root) {
@@ -233,10 +234,13 @@ void CPaintManagerUI::LayoutNow() {
     RECT client{};
     GetClientRect(window_, &client);
     layingOut_ = true;
+    layingOutInPlace_ = layoutInPlaceAsked_ && !layoutRepaintAsked_;
     needLayout_ = false;
     layoutRepaintAsked_ = false;
+    layoutInPlaceAsked_ = false;
     root_->PlaceAt(client);
     layingOut_ = false;
+    layingOutInPlace_ = false;
 }
 
 void CPaintManagerUI::NeedLayout() {
@@ -248,8 +252,15 @@ void CPaintManagerUI::NeedLayout() {
     }
 }
 
+void CPaintManagerUI::NeedLayoutInPlace() {
+    needLayout_ = true;
+    if (!window_ || layoutRepaintAsked_ || layoutInPlaceAsked_) return;
+    layoutInPlaceAsked_ = PostMessageW(window_, kLayoutInPlaceMessage, 0, 0) != FALSE;
+    if (!layoutInPlaceAsked_) NeedLayout();
+}
+
 void CPaintManagerUI::InvalidateRect(const RECT& rc) {
-    if (!window_ || layingOut_) return;
+    if (!window_ || (layingOut_ && !layingOutInPlace_)) return;
     // A layout runs only after NeedLayout invalidated the whole window, so the rectangles the controls leave
     // while it places them are in the repaint already. Otherwise each InvalidateRect is a round trip to the
     // window system: the first one of a batch brings the paint, the later ones are gathered and handed over

@@ -92,6 +92,9 @@ public:
     // Lays out again before the next paint or position asked for, without repainting the window: for changes
     // under a hidden control.
     void NeedLayoutUnseen() { needLayout_ = true; }
+    // Lays out again at the next turn of the message loop, repainting only what the layout moves: for a
+    // layout asked for again when nothing may have changed.
+    void NeedLayoutInPlace();
     void InvalidateRect(const RECT& rc);
     // A focused control that became hidden or effectively disabled loses the focus.
     void RecheckFocus();
@@ -161,7 +164,10 @@ private:
     UiDimRect caption_;
     bool needLayout_ = true;
     bool layoutRepaintAsked_ = false;   // the whole window is invalid for the pending layout
+    static constexpr UINT kLayoutInPlaceMessage = WM_APP + 0x141;
+    bool layoutInPlaceAsked_ = false;   // a layout asked for without a repaint; its message is posted
     bool layingOut_ = false;
+    bool layingOutInPlace_ = false;     // the running layout invalidates what it moves
     bool windowInitSent_ = false;
     bool windowInitHeld_ = false;
     bool trackingLeave_ = false;

@@ -15,7 +15,7 @@ class CControlUI;
 class CPaintManagerUI;
 
 struct UiToolkitGlobals {
-    HINSTANCE instance = nullptr;
+    std::atomic<HINSTANCE> instance{nullptr};   // read by threads that start before PutInstance
     DWORD uiThread = 0;
     HWND messageWindow = nullptr;
     std::atomic<int> dpiPercent{100};

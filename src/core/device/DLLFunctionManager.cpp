@@ -5,6 +5,12 @@
 namespace {
 DLLFunctionManager* DLLFunctionManagerInstance = nullptr;
 std::once_flag managerCreated;
+
+DWORD WINAPI LoadOnThread(void*) {
+    DLLFunctionManager::GetInstance();
+    return 0;
+}
+
 }  // namespace
 
 DLLFunctionManager* DLLFunctionManager::GetInstance() {
@@ -14,6 +20,14 @@ DLLFunctionManager* DLLFunctionManager::GetInstance() {
         DLLFunctionManagerInstance = manager;
     });
     return DLLFunctionManagerInstance;
+}
+
+void DLLFunctionManager::LoadAhead() {
+    // A small stack: under Wine a thread's whole stack counts in the working set.
+    constexpr SIZE_T kStackBytes = 256 * 1024;
+    const HANDLE thread =
+        CreateThread(nullptr, kStackBytes, LoadOnThread, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    if (thread) CloseHandle(thread);   // without it, the first device call loads them
 }
 
 int DLLFunctionManager::Init(const std::wstring& folder) {

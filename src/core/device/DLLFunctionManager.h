@@ -22,6 +22,9 @@ public:
     // Creates the manager and runs Init on the first call, exactly once even when several threads
     // ask at the same moment; every later call returns the same manager.
     static DLLFunctionManager* GetInstance();
+    // Runs that first call on a thread of its own, so the libraries load while the caller goes on; a
+    // device call meanwhile waits for them in GetInstance.
+    static void LoadAhead();
 
     // Loads the six libraries in the fixed order 832, 58k, 58k_Driver, 4217, 4219, 4230, each by
     // full path from `folder` and bound at once. Always 0: what is missing stays empty. The program

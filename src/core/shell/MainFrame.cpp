@@ -4,12 +4,21 @@
 #include "core/input/RawInputDispatcher.h"
 #include "core/shell/ControlLookup.h"
 #include "core/shell/HiddenConfig.h"
+#include "core/shell/ReadProgress.h"
 #include "core/shell/ScreenScaling.h"
 
 #include <dbt.h>
 
 MainFrame::MainFrame(PageCatalog catalog) : catalog_(catalog) {
+    ReadAhead(catalog_);
     if (!EnsureMacroDataDirectory()) OutputDebugStringW(L"macro data directory not created\n");
+}
+
+void MainFrame::ReadAhead(PageCatalog catalog) {
+    UiLayoutBuilder::Prefetch(kLayoutFile);
+    for (const PageKind& kind : catalog)
+        if (kind.readAhead) kind.readAhead();
+    UiLayoutBuilder::Prefetch(ReadProgress::kLayoutFile);
 }
 
 MainFrame::~MainFrame() {

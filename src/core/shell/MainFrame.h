@@ -43,8 +43,14 @@ struct WorkerBlock {
 
 class MainFrame final : public WindowImplBase {
 public:
+    static constexpr wchar_t kLayoutFile[] = L"XML\\main_frame.xml";
     explicit MainFrame(PageCatalog catalog);
     ~MainFrame() override;
+
+    // Starts parsing the window's layout, its pages' and the progress box's on the toolkit's helper
+    // thread, so building the window finds them read. The program calls it before the window system
+    // starts up; the constructor calls it too and finds them pending then.
+    static void ReadAhead(PageCatalog catalog);
 
     // Starts a worker for the selected pages. While one runs, a read is queued and runs after it
     // ends (several queued reads run as one); a write is dropped.
@@ -77,7 +83,7 @@ protected:
     LRESULT DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AfterFinalMessage(HWND window) override;
     void OnLayoutReady() override;
-    UiString LayoutFileName() override { return L"XML\\main_frame.xml"; }
+    UiString LayoutFileName() override { return kLayoutFile; }
     void ReceiveNotification(UiNotification& notification) override;
     CControlUI* MakeCustomControl(const wchar_t* tag) override;
 

@@ -21,6 +21,8 @@ struct PageKind {
     MadePage (*make)(MainFrame& owner);
     // The write worker's call for the page; none runs its ExecuteDeviceCommand.
     void (*write)(ShellPage& page, int code) = nullptr;
+    // Starts parsing the layouts the page builds when it is attached, on the toolkit's helper thread.
+    void (*readAhead)() = nullptr;
 };
 
 using PageCatalog = std::span<const PageKind>;

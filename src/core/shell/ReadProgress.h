@@ -7,6 +7,7 @@ class MainFrame;
 
 class ReadProgress final : public WindowImplBase {
 public:
+    static constexpr wchar_t kLayoutFile[] = L"XML\\ProgressBox.xml";
     explicit ReadProgress(MainFrame& owner) : owner_(owner) {}
 
 protected:
@@ -14,7 +15,7 @@ protected:
     LRESULT DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AfterFinalMessage(HWND window) override;
     void OnLayoutReady() override;
-    UiString LayoutFileName() override { return L"XML\\ProgressBox.xml"; }
+    UiString LayoutFileName() override { return kLayoutFile; }
 
 private:
     MainFrame& owner_;

@@ -23,10 +23,9 @@ constexpr wchar_t kPageLayout[] = L"XML\\KeyboardPage.xml";
 
 }  // namespace
 
-// The layout is read ahead while the main window's layout goes on; the page builds it when attached.
-CDialogKeySetting::CDialogKeySetting(MainFrame& owner) : DevicePage(owner, {Chip::Keyboard832, L"832_Connet_Error"}) {
-    UiLayoutBuilder::Prefetch(kPageLayout);
-}
+CDialogKeySetting::CDialogKeySetting(MainFrame& owner) : DevicePage(owner, {Chip::Keyboard832, L"832_Connet_Error"}) {}
+
+void CDialogKeySetting::ReadAhead() { UiLayoutBuilder::Prefetch(kPageLayout); }
 
 CDialogKeySetting::~CDialogKeySetting() = default;
 

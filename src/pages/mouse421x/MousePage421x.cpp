@@ -37,8 +37,10 @@ MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
       ledGroup_(chip.ledGroup, chip.record),
       features_(chip.makeFeatures ? chip.makeFeatures() : std::make_unique<ChipFeatures421x>()) {
     RegisterLive(true);
-    // Read ahead while the main window's layout goes on; built when the page is attached.
-    UiLayoutBuilder::Prefetch(Name(L"XML\\MousePage_@.xml"));
+}
+
+void MousePage421x::ReadAhead(const Chip421x& chip) {
+    UiLayoutBuilder::Prefetch(ChipControlName(L"XML\\MousePage_@.xml", chip.suffix));
 }
 
 MousePage421x::~MousePage421x() {

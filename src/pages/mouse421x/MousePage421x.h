@@ -34,6 +34,9 @@ public:
 
     // Time a re-enumerating command waits for the device's return (its reset callback or its
     // reconnection) before the page reloads itself.
+    // Starts parsing the page's layout ahead of the page's attachment.
+    static void ReadAhead(const Chip421x& chip);
+
     static constexpr UINT kResetTimeoutMs = 10000;
     static constexpr UINT kResetTimeoutTimer = 4217;
     static constexpr UINT kStageRefreshTimer = 4218;

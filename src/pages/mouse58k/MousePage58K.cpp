@@ -26,8 +26,10 @@ constexpr int kFireTab = 4;
 MousePage58K::MousePage58K(MainFrame& owner, const Chip58K& chip)
     : DevicePage(owner, {chip.chip, chip.connectErrorNotice}), chip_(chip), record_(chip.record) {
     RegisterLivePage(this, alive_);
-    // Read ahead while the main window's layout goes on; built when the page is attached.
-    UiLayoutBuilder::Prefetch(Name(L"XML\\MousePage_@.xml"));
+}
+
+void MousePage58K::ReadAhead(const Chip58K& chip) {
+    UiLayoutBuilder::Prefetch(ChipControlName(L"XML\\MousePage_@.xml", chip.suffix));
 }
 
 MousePage58K::~MousePage58K() {

@@ -20,6 +20,8 @@
 
 class MousePage58K : public DevicePage, public IDialogBuilderCallback {
 public:
+    // Starts parsing the page's layout ahead of the page's attachment.
+    static void ReadAhead(const Chip58K& chip);
     MousePage58K(MainFrame& owner, const Chip58K& chip);
     ~MousePage58K() override;
 
