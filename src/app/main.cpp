@@ -1,6 +1,5 @@
 // Fernwickstaff.exe: one instance per user, the main window, the message loop, an orderly shut-down.
 #include "app/AppPages.h"
-#include "core/device/DLLFunctionManager.h"
 #include "core/shell/CrashHandler.h"
 #include "core/shell/MainFrame.h"
 #ifdef FWS_FAULT_PROBE
@@ -34,11 +33,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Test builds only: a fault on demand proves the crash dump path end to end.
     ForceFaultOnDemand();
 #endif
-    // The resource path first, so the layouts are parsed and the device libraries loaded on helper threads
-    // while the window system starts up with the toolkit's first window (in PutInstance).
+    // The resource path first, so the layouts are parsed on a helper thread while the window system starts
+    // up with the toolkit's first window (in PutInstance).
     CPaintManagerUI::PutResourcePath(CPaintManagerUI::InstancePath() + L"res\\Skin\\");
     MainFrame::ReadAhead(AppPageCatalog());
-    DLLFunctionManager::LoadAhead();
     CPaintManagerUI::PutInstance(instance);
     HMODULE richEdit = LoadRichEdit();
     CoInitialize(nullptr);

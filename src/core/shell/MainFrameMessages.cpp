@@ -2,6 +2,7 @@
 #include "core/shell/MainFrame.h"
 
 #include "core/data/DeviceSettings.h"
+#include "core/device/DLLFunctionManager.h"
 #include "core/input/RawInputDispatcher.h"
 #include "core/shell/ChipOpen.h"
 #include "core/shell/ShellMessages.h"
@@ -33,6 +34,11 @@ const wchar_t* NoticeOfMessage(UINT message) {
 LRESULT MainFrame::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     RawInputDispatcher::OwnerMessage(Handle(), message, lParam);
     switch (message) {
+    case WM_CREATE:
+        // The libraries load while the layout is built, not on the read worker "windowinit" starts. Not
+        // before the window: the window system's start-up loads modules too, and would wait for them.
+        DLLFunctionManager::LoadAhead();
+        break;
     case WM_NCLBUTTONDBLCLK:
         return 0;   // the caption never maximises the window
     case WM_DEVICECHANGE:
