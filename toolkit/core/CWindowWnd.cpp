@@ -155,6 +155,8 @@ void CWindowWnd::CenterOnOwner() {
     int y = (around.top + around.bottom - height) / 2;
     x = std::max<int>(work.left, std::min<int>(x, work.right - width));
     y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
+    // Already there (a window centred as it was built): a move to the same place still costs a round trip.
+    if (x == self.left && y == self.top) return;
     SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
