@@ -46,7 +46,11 @@ std::wstring StoredName(const Bytes& file, std::size_t index) {
 }
 
 Bytes Macro(const Bytes& events) {
-    Bytes out{0x05, 0x00};
+    // Reserved first: GCC 12 at -O2 misreads an insert into a vector made from a two-byte list as an overrun.
+    Bytes out;
+    out.reserve(events.size() + 3);
+    out.push_back(0x05);
+    out.push_back(0x00);
     out.insert(out.end(), events.begin(), events.end());
     out.push_back(0x06);
     return out;
