@@ -58,7 +58,11 @@ void MainFrame::StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadP
     }
     if (closePending_->load()) return;
     auto block = std::make_unique<WorkerBlock>(MakeWorkerBlock(pageMask, code));
-    HANDLE thread = CreateThread(nullptr, 0, threadProc, block.get(), CREATE_SUSPENDED, nullptr);
+    // A small stack: under Wine a thread's whole stack counts in the working set, and the loaders and
+    // dispatchers keep their buffers on the heap.
+    constexpr SIZE_T kWorkerStackBytes = 512 * 1024;
+    HANDLE thread = CreateThread(nullptr, kWorkerStackBytes, threadProc, block.get(),
+                                 CREATE_SUSPENDED | STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (!thread) {
         OutputDebugStringW(L"worker thread not created\n");
         return;
