@@ -70,12 +70,13 @@ void MainFrame::StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadP
     block.release();   // the worker owns it now
     workerRunning_ = true;
     workerPages_ = pageMask;
-    // As under a modal box: nothing the user does reaches the pages until the worker has ended. A
-    // modal box of its own (a picker open during an arrival) keeps the window disabled after it.
-    enableAfterWorker_ = EnableWindow(Handle(), FALSE) == 0;
     SetThreadPriority(thread, THREAD_PRIORITY_HIGHEST);
     ResumeThread(thread);
     CloseHandle(thread);
+    // As under a modal box: nothing the user does reaches the pages until the worker has ended (this thread
+    // takes no input before it returns, so the device work may start first). A modal box of its own (a
+    // picker open during an arrival) keeps the window disabled after it.
+    enableAfterWorker_ = EnableWindow(Handle(), FALSE) == 0;
     // Building the box takes a few ms, so the device work starts first. The worker's end message waits in
     // this thread's queue until the box is open, so the box still closes on it.
     OpenProgressBox();
