@@ -330,6 +330,23 @@ void CPaintManagerUI::HoldWindowInit(bool hold) {
     if (!hold && !windowInitSent_ && window_) ::InvalidateRect(window_, nullptr, FALSE);
 }
 
+void CPaintManagerUI::HoldFirstDrawingUntil(std::function<bool()> settled, DWORD maxWaitMs) {
+    firstDrawingSettled_ = std::move(settled);
+    firstDrawingMaxWaitMs_ = maxWaitMs;
+}
+
+void CPaintManagerUI::AwaitFirstDrawing() {
+    const std::function<bool()> settled = std::move(firstDrawingSettled_);
+    firstDrawingSettled_ = nullptr;
+    if (!settled) return;
+    const ULONGLONG start = GetTickCount64();
+    // A closure may close the window.
+    while (window_ && !settled() && GetTickCount64() - start < firstDrawingMaxWaitMs_) {
+        Sleep(1);
+        UiRunPendingClosures();
+    }
+}
+
 void CPaintManagerUI::RenderTo(HDC dc, const RECT& client) {
     LayoutNow();
     const int saved = SaveDC(dc);
@@ -350,6 +367,7 @@ void CPaintManagerUI::OnPaint() {
         RaiseNotify(nullptr, L"windowinit");
         if (!window_) return;
         UiRunPendingClosures();
+        AwaitFirstDrawing();
         if (!window_) return;
     }
     if (invalidPending_) {

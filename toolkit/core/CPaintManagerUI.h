@@ -112,6 +112,10 @@ public:
 
     // While held, the first paint does not raise "windowinit" (a window's creation is still running).
     void HoldWindowInit(bool hold);
+    // The first paint, once "windowinit" is out, runs the closures handed to the UI thread until `settled`
+    // answers true or `maxWaitMs` have passed, and only then draws: what the listeners started there (a
+    // device read) shows in that first drawing instead of a second one redrawing the window.
+    void HoldFirstDrawingUntil(std::function<bool()> settled, DWORD maxWaitMs);
     // Paints the whole tree into `dc` (client-sized, zero origin) as WM_PAINT would.
     void RenderTo(HDC dc, const RECT& client);
 
@@ -168,7 +172,10 @@ private:
     bool layoutInPlaceAsked_ = false;   // a layout asked for without a repaint; its message is posted
     bool layingOut_ = false;
     bool layingOutInPlace_ = false;     // the running layout invalidates what it moves
+    void AwaitFirstDrawing();
     bool windowInitSent_ = false;
+    std::function<bool()> firstDrawingSettled_;
+    DWORD firstDrawingMaxWaitMs_ = 0;
     bool windowInitHeld_ = false;
     bool trackingLeave_ = false;
     unsigned serial_ = 0;   // identifies this manager to queued closures

@@ -63,6 +63,10 @@ void MainFrame::OnLayoutReady() {
     // window's own procedure, so no subclassing library is loaded at start.
     RawInputDispatcher::OfOwnProcedure(Handle());
     ShowOrHide(true, true);
+    // The first drawing waits a little for the read "windowinit" starts to hand back the page on show, so it
+    // draws the device's values at once; a slow device gets the page drawn after the wait and again once read.
+    constexpr DWORD kFirstDrawingWaitMs = 40;
+    Manager().HoldFirstDrawingUntil([this] { return !WorkerServesShownPage(); }, kFirstDrawingWaitMs);
     ReadDeviceIds(Manager());
     RegisterHidNotification();
 }

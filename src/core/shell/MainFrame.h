@@ -67,6 +67,8 @@ public:
     bool IsBusy() const { return workerRunning_; }
     // A worker runs that serves the page of `selector` (UI thread).
     bool WorkerServes(int selector) const;
+    // A worker runs that serves the page on show.
+    bool WorkerServesShownPage() const;
     const ReadProgress* ProgressBox() const { return progressBox_; }
     // The user closed the window while a worker ran; loaders stop at their next step. Any thread.
     bool ClosePending() const { return closePending_->load(); }

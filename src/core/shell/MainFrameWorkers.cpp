@@ -35,6 +35,12 @@ bool MainFrame::WorkerServes(int selector) const {
     return workerRunning_ && (workerPages_ & PageMaskOf(selector)) != 0;
 }
 
+bool MainFrame::WorkerServesShownPage() const {
+    for (int slot = kAllPages + 1; slot < kPageSlots; ++slot)
+        if (pageControls_[slot] && pageControls_[slot]->FetchShown() && WorkerServes(slot)) return true;
+    return false;
+}
+
 bool MainFrameWorkerServes(const CWindowWnd& window, int selector) {
     const auto* frame = dynamic_cast<const MainFrame*>(&window);
     return frame && frame->WorkerServes(selector);
