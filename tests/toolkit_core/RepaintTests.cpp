@@ -1,5 +1,7 @@
 // What a change repaints, what the first paint draws, and layouts read ahead of their build.
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,13 @@ bool Until(const std::function<bool()>& done, DWORD timeoutMs = 3000) {
         UiTest::PumpPending(5);
     }
     return true;
+}
+
+// Dispatches the posted messages only: a paint the window system owes stays owed, so what they invalidated
+// can be read from the update region.
+void DispatchPostedOnly() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) DispatchMessageW(&message);
 }
 
 class Repaint : public testing::Test {
@@ -79,6 +88,76 @@ TEST_F(Repaint, ClosuresQueuedByWindowInitRunBeforeTheFirstDrawing) {
     CPaintManagerUI::PostToUiThread([&] { later = true; });
     EXPECT_TRUE(Until([&] { return later; })) << "closures posted afterwards still run";
     DestroyWindow(window.Handle());
+}
+
+TEST_F(Repaint, ALayoutAskedInPlaceRepaintsOnlyWhatItMoves) {
+    TestWindow window(file.Path());
+    ASSERT_TRUE(window.Open());
+    ASSERT_TRUE(Until([&] { return !NeedsPaint(window.Handle()); }));
+    CPaintManagerUI& manager = window.Manager();
+    CControlUI* shown = Named(window, L"shown");
+    const RECT before = shown->FetchPos();
+
+    manager.NeedLayoutInPlace();
+    DispatchPostedOnly();
+    EXPECT_FALSE(NeedsPaint(window.Handle())) << "nothing moved, nothing to repaint";
+
+    // A control found away from where the layout puts it is moved back, and that repaint is owed.
+    shown->PlaceAt(RECT{0, 150, 300, 180});
+    ASSERT_TRUE(Until([&] { return !NeedsPaint(window.Handle()); }));
+    manager.NeedLayoutInPlace();
+    DispatchPostedOnly();
+    const RECT after = shown->FetchPos();
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_TRUE(NeedsPaint(window.Handle())) << "what the layout moved is repainted";
+    ASSERT_TRUE(Until([&] { return !NeedsPaint(window.Handle()); }));
+
+    manager.NeedLayout();
+    manager.NeedLayoutInPlace();
+    RECT owed{};
+    GetUpdateRect(window.Handle(), &owed, FALSE);
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    EXPECT_TRUE(EqualRect(&owed, &client)) << "a whole repaint asked for stays whole";
+    DestroyWindow(window.Handle());
+}
+
+TEST_F(Repaint, TheFirstDrawingWaitsForItsConditionWithinItsLimit) {
+    struct Case {
+        DWORD settleAfterMs;   // when the condition turns true, or never
+        DWORD limitMs;
+        bool drawnAfterSettling;
+    } const kCases[] = {{30, 2000, true}, {INFINITE, 60, false}};
+    for (const Case& c : kCases) {
+        TestWindow window(file.Path());
+        std::atomic<bool> settled = false;
+        bool firstPaintPendingAtSettling = false;
+        std::thread reader;
+        window.onNotify = [&](UiNotification& n) {
+            if (n.type != L"windowinit" || c.settleAfterMs == INFINITE) return;
+            reader = std::thread([&] {
+                Sleep(c.settleAfterMs);
+                CPaintManagerUI::PostToUiThread([&] {
+                    firstPaintPendingAtSettling = NeedsPaint(window.Handle());
+                    settled = true;
+                });
+            });
+        };
+        window.Manager().HoldFirstDrawingUntil([&] { return settled.load(); }, c.limitMs);
+        const DWORD start = GetTickCount();
+        ASSERT_TRUE(window.Open());
+        ASSERT_TRUE(Until([&] { return !NeedsPaint(window.Handle()); }));
+        const DWORD drawnAfter = GetTickCount() - start;
+        if (reader.joinable()) reader.join();
+        if (c.drawnAfterSettling) {
+            EXPECT_TRUE(settled);
+            EXPECT_TRUE(firstPaintPendingAtSettling) << "the window was first drawn after its condition held";
+        } else {
+            EXPECT_GE(drawnAfter + 2, c.limitMs) << "drawn without waiting its limit";
+            EXPECT_LT(drawnAfter, 2000u) << "the limit ended the wait";
+        }
+        DestroyWindow(window.Handle());
+    }
 }
 
 TEST_F(Repaint, ALayoutReadAheadIsBuiltOnceAndALaterBuildReadsTheFileAgain) {
