@@ -138,11 +138,12 @@ void CPaintManagerUI::PutInstance(HINSTANCE instance) {
 
 HINSTANCE CPaintManagerUI::FetchInstance() { return UiToolkitGlobals::Get().instance; }
 
-UiString CPaintManagerUI::InstancePath() {
+namespace {
+
+UiString ModuleFolder(HINSTANCE instance) {
     UiString path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(UiToolkitGlobals::Get().instance, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length = GetModuleFileNameW(instance, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return {};
         if (length < path.size()) {
             path.resize(length);
@@ -152,6 +153,26 @@ UiString CPaintManagerUI::InstancePath() {
     }
     const size_t slash = path.find_last_of(L"\\/");
     return slash == UiString::npos ? UiString() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+// Asked once per instance: GetModuleFileNameW takes the loader's lock, and a thread loading libraries
+// meanwhile would hold up the caller for as long as it takes.
+UiString CPaintManagerUI::InstancePath() {
+    UiToolkitGlobals& g = UiToolkitGlobals::Get();
+    const HINSTANCE instance = g.instance;
+    {
+        std::lock_guard<std::mutex> hold(g.lock);
+        if (g.instancePathKnown && g.instancePathOf == instance) return g.instancePath;
+    }
+    // Not under the lock: the loader's lock may be held by a thread that waits for this one.
+    UiString folder = ModuleFolder(instance);
+    std::lock_guard<std::mutex> hold(g.lock);
+    g.instancePath = folder;
+    g.instancePathOf = instance;
+    g.instancePathKnown = !folder.empty();
+    return folder;
 }
 
 void CPaintManagerUI::PutResourcePath(const UiString& path) {

@@ -20,8 +20,11 @@ struct UiToolkitGlobals {
     HWND messageWindow = nullptr;
     std::atomic<int> dpiPercent{100};
 
-    std::mutex lock;   // guards resourcePath and closures
+    std::mutex lock;   // guards resourcePath, the instance's folder and closures
     UiString resourcePath;
+    UiString instancePath;
+    HINSTANCE instancePathOf = nullptr;
+    bool instancePathKnown = false;
     std::deque<std::function<void()>> closures;
     // Closures run ahead of their messages (UiRunPendingClosures): that many of the message window's
     // messages find their closure gone and do nothing.
