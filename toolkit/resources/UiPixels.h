@@ -2,7 +2,9 @@
 // Drawing straight into the pixels of a 32-bit DIB section selected into a DC. Under Wine every GDI call
 // costs, and a stretched StretchBlt/AlphaBlend costs far more than the pixels it writes (a stretched blend
 // goes through a temporary bitmap of the target's size), so the toolkit blits its images and text here
-// when it can, with the sampling and arithmetic of those calls: the same pixels, bit for bit.
+// when it can, with the sampling and arithmetic of those calls: the same pixels, bit for bit. (The toolkit's
+// design draws images with AlphaBlend; into the window's paint buffer and screenshots they are now blended
+// here, into any other DC still with AlphaBlend.)
 #include <cstddef>
 #include <cstdint>
 
