@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
+#include <atomic>
 
 #include "toolkit/resources/UiDib.h"
 #include "toolkit/resources/UiPixels.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxSharedPixels = 64 * 1024;
 
 struct SharedLayer {
-    std::mutex lock;   // held by the layer using it; another thread meanwhile makes its own
+    std::atomic<bool> inUse{false};   // a layer made meanwhile (another thread) makes its own bitmap
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ oldBitmap = nullptr;
@@ -81,7 +81,7 @@ private:
 UiTextLayer::UiTextLayer(HDC reference, int width, int height, HFONT font) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) return;
     SharedLayer& shared = Shared();
-    if (static_cast<long long>(width) * height <= kMaxSharedPixels && shared.lock.try_lock()) {
+    if (static_cast<long long>(width) * height <= kMaxSharedPixels && !shared.inUse.exchange(true)) {
         if (shared.Fit(reference, width, height)) {
             shared_ = true;
             dc_ = shared.dc;
@@ -91,7 +91,7 @@ UiTextLayer::UiTextLayer(HDC reference, int width, int height, HFONT font) : wid
             SelectClipRgn(dc_, nullptr);
             IntersectClipRect(dc_, 0, 0, width, height);
         } else {
-            shared.lock.unlock();
+            shared.inUse = false;
         }
     }
     if (!shared_) {
@@ -111,7 +111,7 @@ UiTextLayer::UiTextLayer(HDC reference, int width, int height, HFONT font) : wid
 UiTextLayer::~UiTextLayer() {
     if (oldFont_) SelectObject(dc_, oldFont_);
     if (shared_) {
-        Shared().lock.unlock();
+        Shared().inUse = false;
         return;
     }
     if (oldBitmap_) SelectObject(dc_, oldBitmap_);
@@ -150,6 +150,7 @@ void UiTextLayer::BlendOnto(HDC dc, int x, int y, DWORD argb) {
 
 void UiReleaseTextLayer() {
     SharedLayer& shared = Shared();
-    std::lock_guard<std::mutex> hold(shared.lock);
+    if (shared.inUse.exchange(true)) return;   // in use: freed by the next shut-down
     shared.Free();
+    shared.inUse = false;
 }
