@@ -108,6 +108,27 @@ TEST(MainWindow, StartsWithItsLayoutPagesAndFirstLanguage) {
     EXPECT_FALSE(RawInputDispatcher::IsAttached(window)) << "the dispatcher goes with its window";
 }
 
+TEST(MainWindow, EveryDevicePageDrawsTheSamePixelsDirectlyAsThroughGdi) {
+    SimResetAll();
+    RunningFrame running;
+    ASSERT_TRUE(running.Window());
+    ASSERT_TRUE(running.WaitIdle());
+    auto* combo = static_cast<CComboUI*>(UiTest::Find(running.Window(), L"device_combo"));
+    ASSERT_NE(combo, nullptr);
+    for (int page = 0; page < combo->ItemCount(); ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(UiTest::ClickComboItem(combo, page));
+        UiTest::PumpPending(100);
+        const std::vector<uint32_t> gdi = UiTest::RenderedPixels(running.Window(), false);
+        const std::vector<uint32_t> direct = UiTest::RenderedPixels(running.Window(), true);
+        ASSERT_FALSE(gdi.empty());
+        ASSERT_EQ(direct.size(), gdi.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < gdi.size(); ++i) differing += gdi[i] != direct[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 TEST(MainWindow, ALayoutWithoutMostControlsKeepsTheFallbacks) {
     SimResetAll();
     PollDefaultStage_58K = 2;

@@ -179,3 +179,155 @@ TEST(Draw, APaintOfPartOfTheWindowDrawsThatPartWhereTheWholePaintDid) {
     EXPECT_EQ(differing, 0) << "pixels that differ from the whole window's paint";
     DestroyWindow(window.Handle());
 }
+
+namespace {
+
+// A PNG of straight RGBA pixels made by `pixel(x, y)` (0xAARRGGBB).
+template <class Pixel>
+std::string MakePng(int w, int h, Pixel pixel) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint32_t argb = pixel(x, y);
+            unsigned char* p = &rgba[static_cast<size_t>((y * w + x) * 4)];
+            p[0] = (argb >> 16) & 0xFF, p[1] = (argb >> 8) & 0xFF, p[2] = argb & 0xFF, p[3] = argb >> 24;
+        }
+    }
+    std::string png;
+    stbi_write_png_to_func(AppendBytes, &png, w, h, 4, rgba.data(), w * 4);
+    return png;
+}
+
+// The skin of the drawing tests: an opaque pattern, a translucent one (alpha 0 to 255), a 9x9 frame.
+class DrawSkin {
+public:
+    DrawSkin() : dir_(L"drawskin"), before_(CPaintManagerUI::FetchResourcePath()) {
+        Write(L"opaque.png", MakePng(20, 16, [](int x, int y) {
+                  return 0xFF000000u | uint32_t(x * 12) << 16 | uint32_t(y * 15) << 8 | 0x40u;
+              }));
+        Write(L"alpha.png", MakePng(20, 16, [](int x, int y) {
+                  const uint32_t alpha = uint32_t(x * 16 + y * 13) % 256;
+                  return alpha << 24 | uint32_t(255 - x * 10) << 16 | uint32_t(y * 16) << 8 | 0x90u;
+              }));
+        Write(L"frame.png", MakePng(9, 9, [](int x, int y) {
+            const bool edge = x < 3 || x > 5 || y < 3 || y > 5;
+            return edge ? 0xC0FF8000u | uint32_t(x * 20) : 0x60FFFFFFu - uint32_t(y * 8);
+        }));
+        CPaintManagerUI::PutResourcePath(dir_.Path());
+        UiClearImageCache();
+    }
+    ~DrawSkin() {
+        CPaintManagerUI::PutResourcePath(before_);
+        UiClearImageCache();
+    }
+    // The PNG's straight pixel as the test decodes it.
+    uint32_t Pixel(const std::wstring& file, int x, int y) const {
+        const std::string png = TestSupport::ReadFileBytes(dir_.Path() + file);
+        int w = 0, h = 0, n = 0;
+        unsigned char* rgba = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                                                    static_cast<int>(png.size()), &w, &h, &n, 4);
+        const unsigned char* p = rgba + (y * w + x) * 4;
+        const uint32_t argb = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        stbi_image_free(rgba);
+        return argb;
+    }
+
+private:
+    void Write(const std::wstring& name, const std::string& bytes) {
+        ASSERT_TRUE(TestSupport::WriteFileBytes(dir_.Path() + name, bytes));
+    }
+    TestSupport::ScratchDir dir_;
+    UiString before_;
+};
+
+// The standard blend of a straight-alpha colour over an opaque one: premultiplied, then source over.
+uint32_t BlendOver(uint32_t straight, uint32_t opaque) {
+    const uint32_t a = straight >> 24;
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t s = (((straight >> shift) & 0xFF) * a + 127) / 255, d = (opaque >> shift) & 0xFF;
+        out |= (s + (d * (255 - a) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Draw, ImagesShowTheirPngPixelsOpaqueOrBlendedOverTheFill) {
+    DrawSkin skin;
+    LayoutFile layout(R"(<Window size="120,60">
+      <VerticalLayout bkcolor="#FF204060">
+        <Control float="true" pos="7,5,27,21" bkimage="opaque.png"/>
+        <Control float="true" pos="40,9,60,25" bkimage="alpha.png"/>
+      </VerticalLayout></Window>)");
+    TestWindow window(layout.Path());
+    ASSERT_TRUE(window.Open());
+    for (const bool direct : {true, false}) {
+        SCOPED_TRACE(direct ? "drawn directly" : "drawn through GDI");
+        const std::vector<uint32_t> pixels = UiTest::RenderedPixels(window.Handle(), direct);
+        auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * 120 + x)]; };
+        int wrong = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                wrong += at(7 + x, 5 + y) != skin.Pixel(L"opaque.png", x, y);
+                const uint32_t blended = BlendOver(skin.Pixel(L"alpha.png", x, y), 0xFF204060u);
+                wrong += (at(40 + x, 9 + y) & 0xFFFFFFu) != (blended & 0xFFFFFFu);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels that differ from the PNGs'";
+        EXPECT_EQ(at(30, 40) & 0xFFFFFFu, 0x204060u) << "the fill beside them";
+    }
+    DestroyWindow(window.Handle());
+}
+
+TEST(Draw, DrawingDirectlyGivesGdisPixelsForStretchedClippedAndTextedLayouts) {
+    DrawSkin skin;
+    LayoutFile layout(R"(<Window size="300,200">
+      <VerticalLayout bkimage="file='opaque.png' corner='3,3,3,3'">
+        <HorizontalLayout height="60" inset="5,5,5,5" bkimage="file='frame.png' corner='3,3,3,3'">
+          <Label text="Clipped label text" width="400" textcolor="#FFF0E0D0" bkimage="alpha.png"/>
+        </HorizontalLayout>
+        <HorizontalLayout height="50" bkcolor="#80102030">
+          <Control width="13" bkimage="file='alpha.png' source='2,3,9,12'"/>
+          <Control width="61" bkimage="file='frame.png' corner='3,3,3,3' dest='4,2,57,40'"/>
+          <Control width="12" bkimage="opaque.png"/>
+          <Label showhtml="true" text="{x 4}Rows {i alpha.png 4 2} and &lt;x 6&gt;more" textcolor="#C0FFFFFF"/>
+        </HorizontalLayout>
+        <Container height="60" bkcolor="#FF303030">
+          <Control float="true" pos="-20,-10,180,90" bkimage="file='frame.png' corner='3,3,3,3'"/>
+          <Button float="true" pos="190,5,290,45" text="Press" normalimage="file='alpha.png' corner='5,5,5,5'"/>
+        </Container>
+      </VerticalLayout></Window>)");
+    TestWindow window(layout.Path());
+    ASSERT_TRUE(window.Open());
+    const std::vector<uint32_t> gdi = UiTest::RenderedPixels(window.Handle(), false);
+    const std::vector<uint32_t> direct = UiTest::RenderedPixels(window.Handle(), true);
+    ASSERT_EQ(direct.size(), gdi.size());
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < gdi.size(); ++i) {
+        if (gdi[i] != direct[i] && differing++ == 0) first = static_cast<int>(i);
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first % 300 << "," << first / 300;
+    EXPECT_NE(gdi[25 * 300 + 150], gdi[100 * 300 + 150]) << "the layout drew something";
+    DestroyWindow(window.Handle());
+}
+
+TEST(Draw, TheWindowShowsWhatRenderToDrawsWhereNothingCoversTheBlack) {
+    DrawSkin skin;
+    LayoutFile layout(R"(<Window size="120,80">
+      <VerticalLayout>
+        <Control height="20" bkimage="alpha.png"/>
+        <Label height="20" text="Text" textcolor="#FFFFFFFF"/>
+        <Control height="20" bkimage="opaque.png"/>
+      </VerticalLayout></Window>)");
+    TestWindow window(layout.Path());
+    ASSERT_TRUE(window.Open());
+    UpdateWindow(window.Handle());
+    const std::vector<uint32_t> screen = ClientPixels(window.Handle(), 120, 80);
+    const std::vector<uint32_t> rendered = UiTest::RenderedPixels(window.Handle(), false);
+    int differing = 0;
+    for (size_t i = 0; i < screen.size(); ++i) differing += screen[i] != (rendered[i] & 0xFFFFFFu);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(screen[70 * 120 + 100], 0u) << "black below the last control";
+    DestroyWindow(window.Handle());
+}

@@ -24,15 +24,21 @@ uint32_t PngSide(const std::string& png, size_t offset) {
     return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
 }
 
+// The demo window over its skin, shown and painted.
+bool OpenDemo(DemoWindow& window) {
+    CPaintManagerUI::PutInstance(GetModuleHandleW(nullptr));
+    CPaintManagerUI::PutResourcePath(TestSupport::DistDir() + L"demo_skin\\");
+    if (!window.CreateNativeWindow(nullptr, L"demo", WS_POPUP, 0, 0, 0, 860, 560)) return false;
+    ShowWindow(window.Handle(), SW_SHOWNOACTIVATE);
+    UiTest::PumpPending(300);
+    return true;
+}
+
 }  // namespace
 
 TEST(ToolkitDemo, PaintsEveryControlIntoAScreenshot) {
-    CPaintManagerUI::PutInstance(GetModuleHandleW(nullptr));
-    CPaintManagerUI::PutResourcePath(TestSupport::DistDir() + L"demo_skin\\");
     DemoWindow window;
-    ASSERT_NE(window.CreateNativeWindow(nullptr, L"demo", WS_POPUP, 0, 0, 0, 860, 560), nullptr);
-    ShowWindow(window.Handle(), SW_SHOWNOACTIVATE);
-    UiTest::PumpPending(300);
+    ASSERT_TRUE(OpenDemo(window));
     for (const wchar_t* name : {L"link", L"dpislider", L"dpiedit", L"rate", L"snap", L"battery", L"setups",
                                 L"macros", L"profile", L"apply", L"pages"}) {
         EXPECT_NE(window.Manager().LookupControlByName(name), nullptr) << std::string(name, name + wcslen(name));
@@ -42,6 +48,20 @@ TEST(ToolkitDemo, PaintsEveryControlIntoAScreenshot) {
     const std::string bytes = TestSupport::ReadFileBytes(png);
     EXPECT_EQ(PngSide(bytes, 16), 860u);
     EXPECT_EQ(PngSide(bytes, 20), 560u);
+    DestroyWindow(window.Handle());
+    UiTest::PumpPending();
+}
+
+TEST(ToolkitDemo, DrawsTheSamePixelsDirectlyAsThroughGdi) {
+    DemoWindow window;
+    ASSERT_TRUE(OpenDemo(window));
+    const std::vector<uint32_t> gdi = UiTest::RenderedPixels(window.Handle(), false);
+    const std::vector<uint32_t> direct = UiTest::RenderedPixels(window.Handle(), true);
+    ASSERT_EQ(gdi.size(), 860u * 560u);
+    ASSERT_EQ(direct.size(), gdi.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < gdi.size(); ++i) differing += gdi[i] != direct[i];
+    EXPECT_EQ(differing, 0u);
     DestroyWindow(window.Handle());
     UiTest::PumpPending();
 }

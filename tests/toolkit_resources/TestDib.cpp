@@ -27,6 +27,11 @@ void TestDib::Fill(uint32_t argb) {
     for (int i = 0; i < width_ * height_; ++i) bits_[i] = argb;
 }
 
+void TestDib::Put(int x, int y, uint32_t argb) {
+    GdiFlush();
+    bits_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = argb;
+}
+
 std::wstring FixturePath(const std::wstring& name) {
     return TestSupport::SourceDir() + L"tests\\toolkit_resources\\fixtures\\" + name;
 }

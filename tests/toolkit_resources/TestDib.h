@@ -18,6 +18,7 @@ public:
     // The pixel as BGRA in a DWORD (0xAARRGGBB).
     uint32_t At(int x, int y) const;
     void Fill(uint32_t argb);
+    void Put(int x, int y, uint32_t argb);
     const uint32_t* Bits() const { return bits_; }
 
 private:

@@ -338,24 +338,30 @@ void CContainerUI::Paint(HDC dc, const RECT& dirty) {
     PaintBackground(dc);
     PaintImages(dc);
     PaintText(dc);
-    RECT inner = InnerRect();
+    // Laid-out children are clipped to the inner rectangle, floating ones to the container; the DC's clip is
+    // set only for a pass with a child in it that reaches the part being painted.
+    const RECT inner = InnerRect();
     RECT clip;
-    if (IntersectRect(&clip, &inner, &area)) {
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-        for (size_t i = 0; i < items_.size(); ++i) {
-            if (items_[i]->FetchVisible() && !items_[i]->IsFloating()) items_[i]->Paint(dc, clip);
-        }
-        RestoreDC(dc, saved);
-    }
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    for (size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i]->FetchVisible() && items_[i]->IsFloating()) items_[i]->Paint(dc, area);
-    }
-    RestoreDC(dc, saved);
+    if (IntersectRect(&clip, &inner, &area)) PaintChildren(dc, clip, false);
+    PaintChildren(dc, area, true);
     if (barShown_) PaintScrollBar(dc);
     PaintBorder(dc);
+}
+
+void CContainerUI::PaintChildren(HDC dc, const RECT& clip, bool floating) {
+    auto paints = [&](const CControlUI* item) {
+        RECT overlap;
+        return item->FetchVisible() && item->IsFloating() == floating &&
+               IntersectRect(&overlap, &item->PosNoLayout(), &clip);
+    };
+    const auto first = std::find_if(items_.begin(), items_.end(), paints);
+    if (first == items_.end()) return;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    for (auto it = first; it != items_.end(); ++it) {
+        if (paints(*it)) (*it)->Paint(dc, clip);
+    }
+    RestoreDC(dc, saved);
 }
 
 void CContainerUI::PaintScrollBar(HDC dc) {

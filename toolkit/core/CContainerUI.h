@@ -53,6 +53,8 @@ protected:
     // Subclasses refuse items they cannot hold.
     virtual bool AcceptsItem(CControlUI*) const { return true; }
     void PaintScrollBar(HDC dc);
+    // Paints the shown children, floating or laid out, that reach `clip`, clipped to it.
+    void PaintChildren(HDC dc, const RECT& clip, bool floating);
 
     std::vector<CControlUI*> items_;
     SIZE scrollPos_{};

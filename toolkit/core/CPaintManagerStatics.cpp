@@ -8,6 +8,7 @@
 #include "toolkit/core/UiToolkitState.h"
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiResourceStore.h"
+#include "toolkit/resources/UiTextLayer.h"
 #include "toolkit/resources/UiTrace.h"
 #include "toolkit/resources/UiXmlPrefetch.h"
 
@@ -211,6 +212,7 @@ void CPaintManagerUI::ShutdownToolkit() {
     dropped.clear();
     UiToolkitGlobals::FlushPendingDeletes();
     UiClearImageCache();
+    UiReleaseTextLayer();
     UiDropPrefetchedXml();
     UiFontTable::Shared().Clear();
     if (g.messageWindow) DestroyWindow(g.messageWindow);

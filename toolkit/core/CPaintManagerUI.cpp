@@ -7,6 +7,7 @@
 #include "toolkit/core/CControlUI.h"
 #include "toolkit/core/UiFontTable.h"
 #include "toolkit/core/UiToolkitState.h"
+#include "toolkit/resources/UiPixels.h"
 #include "toolkit/resources/UiTrace.h"
 
 namespace {
@@ -347,11 +348,16 @@ void CPaintManagerUI::AwaitFirstDrawing() {
     }
 }
 
-void CPaintManagerUI::RenderTo(HDC dc, const RECT& client) {
+void CPaintManagerUI::RenderTo(HDC dc, const RECT& client) { RenderInto(dc, client, false); }
+
+// A target that is black already (a new DIB section) is not blackened first: a full-window PatBlt for
+// nothing, beneath a background that mostly covers it anyway.
+void CPaintManagerUI::RenderInto(HDC dc, const RECT& client, bool targetBlack) {
     LayoutNow();
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
-    PatBlt(dc, client.left, client.top, client.right - client.left, client.bottom - client.top, BLACKNESS);
+    if (!targetBlack)
+        PatBlt(dc, client.left, client.top, client.right - client.left, client.bottom - client.top, BLACKNESS);
     if (root_ && root_->FetchVisible()) root_->Paint(dc, client);
     RestoreDC(dc, saved);
 }
@@ -401,7 +407,10 @@ void CPaintManagerUI::PaintThroughBuffer(HDC screen, const RECT& dirty) {
     }
     const HGDIOBJ old = SelectObject(memory, bitmap);
     SetViewportOrgEx(memory, -dirty.left, -dirty.top, nullptr);
-    RenderTo(memory, dirty);
+    {
+        const UiDirectPixels direct(memory);   // a top-down DIB of ours
+        RenderInto(memory, dirty, true);   // its pixels start zeroed: black
+    }
     BitBlt(screen, dirty.left, dirty.top, width, height, memory, dirty.left, dirty.top, SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);

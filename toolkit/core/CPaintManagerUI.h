@@ -142,6 +142,7 @@ private:
     void ApplyDpi();
     void DropName(CControlUI* control);
     void PaintThroughBuffer(HDC screen, const RECT& dirty);
+    void RenderInto(HDC dc, const RECT& client, bool targetBlack);
     void StopAllTimers();
 
     HWND window_ = nullptr;

@@ -3,10 +3,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "toolkit/core/CPaintManagerUI.h"
 #include "toolkit/core/UiToolkitState.h"
 #include "toolkit/resources/UiDib.h"
+#include "toolkit/resources/UiPixels.h"
 #include "toolkit/resources/UiPng.h"
 #include "toolkit/resources/UiTrace.h"
 
@@ -191,7 +193,10 @@ bool SaveScreenshot(HWND window, const std::wstring& pngPath) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     if (CPaintManagerUI* manager = CPaintManagerUI::ManagerOfWindow(window)) {
-        manager->RenderTo(dc, client);
+        {
+            const UiDirectPixels direct(dc);   // drawn as the window's own paint buffer is
+            manager->RenderTo(dc, client);
+        }
         PrintChildWindows(window, dc);
     } else if (process == GetCurrentProcessId()) {
         PrintWindow(window, dc, PW_CLIENTONLY);
@@ -209,6 +214,32 @@ bool SaveScreenshot(HWND window, const std::wstring& pngPath) {
     DeleteDC(dc);
     DeleteObject(bitmap);
     return written;
+}
+
+std::vector<uint32_t> RenderedPixels(HWND window, bool direct) {
+    CPaintManagerUI* manager = CPaintManagerUI::ManagerOfWindow(window);
+    RECT client{};
+    if (!manager || !GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) return {};
+    void* bits = nullptr;
+    HBITMAP bitmap = UiCreateDib32(client.right, client.bottom, &bits);
+    HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
+    if (!dc) {
+        if (bitmap) DeleteObject(bitmap);
+        return {};
+    }
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    {
+        std::optional<UiDirectPixels> declared;
+        if (direct) declared.emplace(dc);
+        manager->RenderTo(dc, client);
+    }
+    GdiFlush();
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    std::vector<uint32_t> copy(pixels, pixels + static_cast<size_t>(client.right) * static_cast<size_t>(client.bottom));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return copy;
 }
 
 int PendingDeleteCount() { return static_cast<int>(UiToolkitGlobals::Get().pendingDelete.size()); }

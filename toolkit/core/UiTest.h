@@ -1,8 +1,10 @@
 #pragma once
 // Hooks for tests: find controls, drive them with real mouse messages, pump, read what is drawn,
 // save screenshots.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -39,6 +41,9 @@ void OnWindowShown(const wchar_t* className, std::function<void(HWND)> action, D
 void PumpPending(DWORD forMs = 0);
 UiString DisplayedText(CControlUI* control);
 bool SaveScreenshot(HWND window, const std::wstring& pngPath);
+// The window's tree rendered into a zeroed client-sized DIB (BGRA, rows top-down), drawn into directly as
+// the window's paint buffer is or, with `direct` false, through GDI alone; empty without a manager.
+std::vector<uint32_t> RenderedPixels(HWND window, bool direct);
 // Controls removed during the message being handled that wait to be destroyed when it is done.
 int PendingDeleteCount();
 

@@ -9,6 +9,7 @@
 #include "toolkit/core/UiDrawing.h"
 #include "toolkit/lists/CComboUI.h"
 #include "toolkit/lists/UiListRows.h"
+#include "toolkit/resources/UiPixels.h"
 
 namespace {
 
@@ -214,7 +215,10 @@ LRESULT UiComboDropWindow::DispatchWindowMessage(UINT message, WPARAM wParam, LP
         HDC memory = CreateCompatibleDC(dc);
         if (bitmap && memory) {
             HGDIOBJ old = SelectObject(memory, bitmap);
-            PaintAll(memory, client);
+            {
+                const UiDirectPixels direct(memory);
+                PaintAll(memory, client);
+            }
             BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
             SelectObject(memory, old);
         }

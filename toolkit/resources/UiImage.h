@@ -1,5 +1,6 @@
 #pragma once
 // Images of the skin: decoding, the process-wide cache, and drawing image descriptions.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct UiImageDrawInfo {
 struct UiImage {
     int width = 0, height = 0;
     HBITMAP bitmap = nullptr;   // 32-bit premultiplied top-down DIB section, owned by the cache
+    const uint32_t* pixels = nullptr;   // its bits, BGRA, the only copy of the decoded pixels
     bool opaque = false;        // every alpha is 255: drawn by copying, not blending
 };
 

@@ -80,7 +80,7 @@ std::unique_ptr<OwnedImage> MakeImage(const stbi_uc* rgba, int width, int height
     HBITMAP bitmap = UiCreateDib32(width, height, &bits);
     if (!bitmap) return nullptr;
     auto image = std::make_unique<OwnedImage>();
-    image->image = UiImage{width, height, bitmap};
+    image->image = UiImage{width, height, bitmap, static_cast<const uint32_t*>(bits)};
     auto* out = static_cast<BYTE*>(bits);
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     bool opaque = true;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "toolkit/resources/UiImage.h"
+#include "toolkit/resources/UiPixels.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ RECT ClampToImage(const RECT& rect, const UiImage& image) {
                 std::clamp<LONG>(rect.right, 0, image.width), std::clamp<LONG>(rect.bottom, 0, image.height)};
 }
 
-// The premultiplied BGRA pixels of a cached image (a top-down DIB section).
-const uint32_t* PixelsOf(const UiImage& image) {
-    DIBSECTION section{};
-    if (GetObjectW(image.bitmap, sizeof(section), &section) != sizeof(section)) return nullptr;
-    return static_cast<const uint32_t*>(section.dsBm.bmBits);
-}
-
 // Whether every pixel of a source cell is opaque. Large cells are not scanned on each paint; they count
 // as opaque only when the whole image is.
 bool CellOpaque(const uint32_t* pixels, int imageWidth, int x, int y, int w, int h) {
@@ -45,7 +39,53 @@ bool CellOpaque(const uint32_t* pixels, int imageWidth, int x, int y, int w, int
     return true;
 }
 
+// The GDI way to draw cells of an image: a memory DC holding the image, made for the first cell that needs it.
+// Opaque cells are copied instead of blended: the same pixels, several times faster.
+class GdiCells {
+public:
+    GdiCells(HDC dc, const UiImage& image, int fade) : dc_(dc), image_(image), fade_(fade) {}
+    ~GdiCells() {
+        if (!memory_) return;
+        if (oldStretchMode_) SetStretchBltMode(dc_, oldStretchMode_);
+        SelectObject(memory_, old_);
+        DeleteDC(memory_);
+    }
+    GdiCells(const GdiCells&) = delete;
+    GdiCells& operator=(const GdiCells&) = delete;
+
+    bool Draw(const RECT& cell, const RECT& part, bool opaque) {
+        if (!memory_ && !Open()) return false;
+        const int w = cell.right - cell.left, h = cell.bottom - cell.top;
+        const int sw = part.right - part.left, sh = part.bottom - part.top;
+        if (!opaque) {
+            const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(fade_), AC_SRC_ALPHA};
+            return AlphaBlend(dc_, cell.left, cell.top, w, h, memory_, part.left, part.top, sw, sh, blend) != FALSE;
+        }
+        if (w == sw && h == sh)
+            return BitBlt(dc_, cell.left, cell.top, w, h, memory_, part.left, part.top, SRCCOPY) != FALSE;
+        return StretchBlt(dc_, cell.left, cell.top, w, h, memory_, part.left, part.top, sw, sh, SRCCOPY) != FALSE;
+    }
+
+private:
+    bool Open() {
+        memory_ = CreateCompatibleDC(dc_);
+        if (!memory_) return false;
+        old_ = SelectObject(memory_, image_.bitmap);
+        oldStretchMode_ = SetStretchBltMode(dc_, COLORONCOLOR);   // the sampling the blend uses
+        return true;
+    }
+
+    HDC dc_;
+    const UiImage& image_;
+    int fade_;
+    HDC memory_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    int oldStretchMode_ = 0;
+};
+
 // Nine-grid: the four corners are copied 1:1 (edges at their scaled widths), the edges and the centre stretch.
+// Into a 32-bit DIB the cells are written directly (UiPixels.h), the same pixels as GDI's; cells GDI samples
+// differently (shrunk) and other DCs go through GDI.
 bool DrawNineGrid(HDC dc, const RECT& target, const UiImage& image, const RECT& source, const RECT& corner,
                   int dpiPercent, int fade) {
     const int sourceWidth = source.right - source.left, sourceHeight = source.bottom - source.top;
@@ -61,13 +101,11 @@ bool DrawNineGrid(HDC dc, const RECT& target, const UiImage& image, const RECT& 
     const int dx[4] = {target.left, target.left + dl, target.right - dr, target.right};
     const int dy[4] = {target.top, target.top + dt, target.bottom - db, target.bottom};
 
-    HDC memory = CreateCompatibleDC(dc);
-    if (!memory) return false;
-    HGDIOBJ old = SelectObject(memory, image.bitmap);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(fade), AC_SRC_ALPHA};
-    const uint32_t* pixels = fade == 255 && !image.opaque ? PixelsOf(image) : nullptr;
-    // Opaque cells are copied instead of blended: the same pixels, several times faster.
-    const int oldStretchMode = SetStretchBltMode(dc, COLORONCOLOR);   // the sampling the blend uses
+    const uint32_t* pixels = fade == 255 && !image.opaque ? image.pixels : nullptr;
+    UiPixelSurface surface;
+    const bool direct = fade == 255 && UiFindPixelSurface(dc, surface);
+    const UiPixelSource sourcePixels{direct ? image.pixels : nullptr, image.width, image.height};
+    GdiCells gdi(dc, image, fade);
     bool drawn = false;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -76,18 +114,15 @@ bool DrawNineGrid(HDC dc, const RECT& target, const UiImage& image, const RECT& 
             if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) continue;
             const bool opaque =
                 fade == 255 && (image.opaque || CellOpaque(pixels, image.width, sx[column], sy[row], sw, sh));
-            if (!opaque)
-                drawn |= AlphaBlend(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], sw, sh, blend) != FALSE;
-            else if (w == sw && h == sh)
-                drawn |= BitBlt(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], SRCCOPY) != FALSE;
-            else
-                drawn |=
-                    StretchBlt(dc, dx[column], dy[row], w, h, memory, sx[column], sy[row], sw, sh, SRCCOPY) != FALSE;
+            const RECT cell{dx[column], dy[row], dx[column] + w, dy[row] + h};
+            const RECT part{sx[column], sy[row], sx[column] + sw, sy[row] + sh};
+            if (sourcePixels.pixels && UiBlendPart(surface, cell, sourcePixels, part, opaque)) {
+                drawn = true;
+                continue;
+            }
+            drawn |= gdi.Draw(cell, part, opaque);
         }
     }
-    if (oldStretchMode) SetStretchBltMode(dc, oldStretchMode);
-    SelectObject(memory, old);
-    DeleteDC(memory);
     return drawn;
 }
 

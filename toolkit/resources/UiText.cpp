@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/resources/UiDib.h"
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiParse.h"
+#include "toolkit/resources/UiTextLayer.h"
 
 namespace {
 
@@ -125,58 +125,6 @@ SIZE MeasureRuns(HDC dc, std::vector<Run>& runs, const UiString& resourcePath, i
     return line;
 }
 
-// A top-down 32-bit DIB selected into its own DC, where text is drawn white on black as a coverage mask.
-class CoverageLayer {
-public:
-    CoverageLayer(HDC reference, int width, int height, HFONT font) : width_(width), height_(height) {
-        dc_ = CreateCompatibleDC(reference);
-        void* bits = nullptr;
-        bitmap_ = dc_ ? UiCreateDib32(width, height, &bits) : nullptr;
-        bits_ = static_cast<BYTE*>(bits);
-        if (!bitmap_) return;
-        oldBitmap_ = SelectObject(dc_, bitmap_);
-        if (font) oldFont_ = SelectObject(dc_, font);
-        SetTextColor(dc_, RGB(255, 255, 255));
-        SetBkMode(dc_, TRANSPARENT);
-    }
-    ~CoverageLayer() {
-        if (oldFont_) SelectObject(dc_, oldFont_);
-        if (oldBitmap_) SelectObject(dc_, oldBitmap_);
-        if (bitmap_) DeleteObject(bitmap_);
-        if (dc_) DeleteDC(dc_);
-    }
-    CoverageLayer(const CoverageLayer&) = delete;
-    CoverageLayer& operator=(const CoverageLayer&) = delete;
-
-    bool Ready() const { return bits_ != nullptr; }
-    HDC Dc() const { return dc_; }
-
-    // Turns the mask into premultiplied text colour with coverage as alpha and blends it over `dc` at (x, y).
-    // GDI text clears the alpha of the pixels it writes; blending the coverage keeps them opaque instead.
-    void BlendOnto(HDC dc, int x, int y, DWORD argb) {
-        GdiFlush();
-        const unsigned alpha = argb >> 24, red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF, blue = argb & 0xFF;
-        BYTE* pixel = bits_;
-        for (size_t i = 0, count = static_cast<size_t>(width_) * static_cast<size_t>(height_); i < count;
-             ++i, pixel += 4) {
-            const unsigned coverage = std::max({pixel[0], pixel[1], pixel[2]}) * alpha / 255;
-            pixel[0] = static_cast<BYTE>(blue * coverage / 255);
-            pixel[1] = static_cast<BYTE>(green * coverage / 255);
-            pixel[2] = static_cast<BYTE>(red * coverage / 255);
-            pixel[3] = static_cast<BYTE>(coverage);
-        }
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, x, y, width_, height_, dc_, 0, 0, width_, height_, blend);
-    }
-
-private:
-    int width_, height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    BYTE* bits_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr, oldFont_ = nullptr;
-};
-
 // The part of `rect` that the DC can show; the coverage layer covers only that.
 bool VisiblePart(HDC dc, const RECT& rect, RECT& visible) {
     RECT clip{};
@@ -200,7 +148,7 @@ void DrawMarkup(HDC dc, const RECT& rect, const UiString& text, DWORD argb, HFON
 
     RECT visible{};
     if (!VisiblePart(dc, rect, visible)) return;
-    CoverageLayer layer(dc, visible.right - visible.left, visible.bottom - visible.top, font);
+    UiTextLayer layer(dc, visible.right - visible.left, visible.bottom - visible.top, font);
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     bool anyText = false;
@@ -249,7 +197,7 @@ void UiDrawText(HDC dc, const RECT& rect, const UiString& text, DWORD argb, HFON
     if ((argb >> 24) == 0) return;   // alpha 0: no colour, nothing drawn
     RECT visible{};
     if (!VisiblePart(dc, rect, visible)) return;
-    CoverageLayer layer(dc, visible.right - visible.left, visible.bottom - visible.top, font);
+    UiTextLayer layer(dc, visible.right - visible.left, visible.bottom - visible.top, font);
     if (!layer.Ready()) return;
     RECT local = rect;
     OffsetRect(&local, -visible.left, -visible.top);
