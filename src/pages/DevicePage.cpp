@@ -10,6 +10,32 @@ DevicePage::~DevicePage() {
 
 void DevicePage::InitialisationHook() {
     FetchManager()->AddNotificationListener(this);
+    layout_ = UiLayoutDocument::Read(layoutFile_);
+    if (layout_) TakeLayoutValues(*layout_);
+    // Most users keep to one device: the pages of the others cost the start nothing until shown.
+    FetchManager()->AwaitFirstShow(this);
+}
+
+void DevicePage::FirstShownHook() { BuildControls(); }
+
+void DevicePage::BuildControls() {
+    if (built_) return;
+    built_ = true;
+    std::optional<UiLayoutDocument> layout = std::exchange(layout_, std::nullopt);
+    if (!layout) return;
+    UiLayoutBuilder builder;
+    CControlUI* root = builder.Build(*layout, this, FetchManager());
+    layout.reset();
+    if (!root) return;
+    AppendItem(root);
+    OnControlsBuilt();
+    if (std::exchange(showRecordWhenBuilt_, false)) ShowRecord();
+}
+
+bool DevicePage::DeferUntilBuilt() {
+    if (built_) return false;
+    showRecordWhenBuilt_ = true;
+    return true;
 }
 
 bool DevicePage::LoadFromDevice() {
