@@ -3,6 +3,7 @@
 // page shows its device's state once built.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "ShellHarness.h"
@@ -117,10 +118,11 @@ TEST_F(LazyPages, OnlyTheOpenPageIsBuiltAtStartAndEachOtherShowsItsDeviceOnceSho
 
 TEST_F(LazyPages, APageLoadsWithTheSameDeviceCallsBeforeAndAfterItIsBuilt) {
     Start();
+    std::map<std::wstring, std::string> unbuilt;
+    for (const PageCase& page : kHidden) unbuilt[page.chip] = CallLog(page.chip);
     for (const PageCase& page : kHidden) {
         SCOPED_TRACE(Narrow(page.chip));
-        const std::string unbuilt = CallLog(page.chip);
-        ASSERT_FALSE(unbuilt.empty());
+        ASSERT_FALSE(unbuilt[page.chip].empty());
         ASSERT_TRUE(Show(page));
         // Unplugged and back: the arrival's load runs over the page with its controls.
         SimSetPresent(page.chip, 0);
@@ -129,20 +131,33 @@ TEST_F(LazyPages, APageLoadsWithTheSameDeviceCallsBeforeAndAfterItIsBuilt) {
         SimSetPresent(page.chip, 1);
         ASSERT_TRUE(Connected(page, 1));
         ASSERT_TRUE(PumpUntil([&] { return Find(page.container)->FetchEnabled(); }));
-        EXPECT_EQ(unbuilt, CallLog(page.chip).substr(before));
+        // Every call of the start's load, with the same arguments, in the same order.
+        EXPECT_EQ(unbuilt[page.chip], CallLog(page.chip).substr(before));
     }
-    // The button reads of the 421x loads before their pages were built cover every button the built
-    // page shows.
-    for (const PageCase& page : {k4219, k4230}) {
-        int buttons = 0;
-        while (Find(L"profile_key_" + std::wstring(page.chip) + L"_" + std::to_wstring(buttons + 1))) ++buttons;
-        EXPECT_EQ(8, buttons) << Narrow(page.chip);
+    // The loads before the pages were built read the first profile's buttons, one call each, of every
+    // button the built page shows.
+    const struct {
+        PageCase page;
+        std::string firstProfileRead;
+        const wchar_t* button;
+    } readers[] = {{k58K, "Device_Get_Pro_File_Data_58K(0,", L"profile_key_58K_"},
+                   {k58KDriver, "Device_Get_Pro_File_Data_58K_Driver(0,", L"profile_key_58K_Driver_"},
+                   {k4219, "Devcie_Get_Macro_Key_4219(1,", L"profile_key_4219_"},
+                   {k4230, "Devcie_Get_Macro_Key_4230(1,", L"profile_key_4230_"}};
+    for (const auto& reader : readers) {
+        int shown = 0;
+        while (Find(reader.button + std::to_wstring(shown + 1))) ++shown;
+        int read = 0;
+        for (size_t at = 0; (at = unbuilt[reader.page.chip].find("\n" + reader.firstProfileRead, at)) != std::string::npos; ++at)
+            ++read;
+        EXPECT_GT(shown, 0) << Narrow(reader.page.chip);
+        EXPECT_EQ(shown, read) << Narrow(reader.page.chip);
     }
 }
 
 TEST_F(LazyPages, EventsAndNoticesBeforeAPagesFirstShowAreShownByIt) {
     Start();
-    const UiString englishAdvanced = Find(L"advanced_Settings_4217")->ResolvedText();
+    const UiString englishProfile = Find(L"profile1_4217")->ResolvedText();
     // The 4230 mouse changes its stage and profile by itself while its page has no controls.
     ASSERT_EQ(0, SimCall(L"4230", "Sim_SetDpiStage", 2));
     ASSERT_EQ(0, SimCall(L"4230", "Sim_SwitchProfile", 1));
@@ -155,8 +170,8 @@ TEST_F(LazyPages, EventsAndNoticesBeforeAPagesFirstShowAreShownByIt) {
     ASSERT_TRUE(Connected(k58K, 1));
     ASSERT_TRUE(UiTest::Click(Find(L"language_2")));
     UiTest::PumpPending(100);
-    const UiString frenchAdvanced = Find(L"advanced_Settings_4217")->ResolvedText();
-    ASSERT_NE(englishAdvanced, frenchAdvanced);
+    const UiString frenchProfile = Find(L"profile1_4217")->ResolvedText();
+    ASSERT_NE(englishProfile, frenchProfile);
     EXPECT_FALSE(Find(k4230.container));
     EXPECT_FALSE(Find(k58K.container));
 
@@ -169,10 +184,10 @@ TEST_F(LazyPages, EventsAndNoticesBeforeAPagesFirstShowAreShownByIt) {
     auto* profile = FindAs<CButtonUI>(L"profile2_4230", L"ButtonUI");
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->FetchPushedImage(), profile->FetchNormalImage()) << "the device's profile is shown selected";
-    EXPECT_EQ(frenchAdvanced, Find(L"advanced_Settings_4230")->ResolvedText());
+    EXPECT_EQ(frenchProfile, Find(L"profile1_4230")->ResolvedText());
 
     ASSERT_TRUE(Show(k58K)) << "the 58K page is back and enabled";
-    EXPECT_EQ(frenchAdvanced, Find(L"advanced_Settings_58K")->ResolvedText());
+    EXPECT_EQ(frenchProfile, Find(L"profile1_58K")->ResolvedText());
 }
 
 }  // namespace
