@@ -23,6 +23,8 @@ void DevicePage::BuildControls() {
     built_ = true;
     std::optional<UiLayoutDocument> layout = std::exchange(layout_, std::nullopt);
     if (!layout) return;
+    // Only what the page shows reads the macro store: it is loaded with the page's controls.
+    if (chip_.macros) LoadChipMacros(*chip_.macros);
     UiLayoutBuilder builder;
     CControlUI* root = builder.Build(*layout, this, FetchManager());
     layout.reset();

@@ -20,6 +20,9 @@ class MainFrame;
 struct DevicePageChip {
     Chip chip;
     const wchar_t* connectErrorNotice;   // e.g. "4217_Connet_Error"
+    // The mouse chip whose macro store and library the page's macro sub-pages and key editors show,
+    // loaded as the page is built; none for the keyboard.
+    std::optional<MacroChip> macros = std::nullopt;
 };
 
 class DevicePage : public CContainerUI, public INotifyUI, public IDialogBuilderCallback, public ShellPage {
@@ -62,13 +65,12 @@ protected:
         CControlUI* control = Control(name);
         return control ? static_cast<T*>(control->AsInterface(kind)) : nullptr;
     }
-    // The chip's macro library folder and store file, as the page is attached.
-    static void LoadChipMacros(MacroChip chip);
-
     MainFrame& owner_;
 
 private:
     void BuildControls();
+    // The chip's macro library folder and store file.
+    static void LoadChipMacros(MacroChip chip);
 
     const DevicePageChip chip_;
     const UiString layoutFile_;

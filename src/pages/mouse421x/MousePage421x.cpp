@@ -27,7 +27,8 @@ bool IsEditNotice(const UiString& type) {
 }  // namespace
 
 MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
-    : DevicePage(owner, {chip.chip, chip.connectErrorNotice}, ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
+    : DevicePage(owner, {chip.chip, chip.connectErrorNotice, chip.macroChip},
+                 ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
       chip_(chip),
       record_(chip.record),
       writeNotice_(ChipControlName(L"WRITE_@DATA", chip.suffix)),
@@ -52,7 +53,6 @@ MousePage421x::~MousePage421x() {
 }
 
 void MousePage421x::TakeLayoutValues(const UiLayoutDocument& layout) {
-    LoadChipMacros(chip_.macroChip);
     const UiString buttons = Name(chip_.buttonCountSource);
     buttonCount_ = ButtonCountFrom(layout.UserData(buttons), layout.ChildCount(buttons));
     singleProfileLabel_ = layout.Visible(Name(L"profile_@"));

@@ -25,7 +25,8 @@ constexpr int kFireTab = 4;
 }  // namespace
 
 MousePage58K::MousePage58K(MainFrame& owner, const Chip58K& chip)
-    : DevicePage(owner, {chip.chip, chip.connectErrorNotice}, ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
+    : DevicePage(owner, {chip.chip, chip.connectErrorNotice, chip.macroChip},
+                 ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
       chip_(chip),
       record_(chip.record) {
     RegisterLivePage(this, alive_);
@@ -40,7 +41,6 @@ MousePage58K::~MousePage58K() {
 }
 
 void MousePage58K::TakeLayoutValues(const UiLayoutDocument& layout) {
-    LoadChipMacros(chip_.macroChip);
     if (chip_.driverMode) MacroDataStore::GetInstance().LoadDriverTempData(kDriverTempFile);
     const UiString buttons = Name(L"profile_page_@");
     if (layout.Find(buttons)) record_.buttonCount = ButtonCountFrom(layout.UserData(buttons), layout.ChildCount(buttons));
