@@ -10,19 +10,19 @@ DevicePage::~DevicePage() {
 
 void DevicePage::InitialisationHook() {
     FetchManager()->AddNotificationListener(this);
-    layout_ = UiLayoutDocument::Read(layoutFile_);
-    if (layout_) TakeLayoutValues(*layout_);
-    // Most users keep to one device: the pages of the others cost the start nothing until shown.
-    FetchManager()->AwaitFirstShow(this);
+    std::optional<UiLayoutDocument> layout = UiLayoutDocument::Read(layoutFile_);
+    if (layout) TakeLayoutValues(*layout);
+    // Most users keep to one device: the other pages cost the start only their layout values. Their
+    // documents are read again when shown; kept until then, they would outweigh what they save.
+    if (FetchShown()) BuildControls(std::move(layout));
+    else FetchManager()->AwaitFirstShow(this);
 }
 
-void DevicePage::FirstShownHook() { BuildControls(); }
+void DevicePage::FirstShownHook() { BuildControls(UiLayoutDocument::Read(layoutFile_)); }
 
-void DevicePage::BuildControls() {
-    if (built_) return;
+void DevicePage::BuildControls(std::optional<UiLayoutDocument> layout) {
+    if (built_ || !layout) return;
     built_ = true;
-    std::optional<UiLayoutDocument> layout = std::exchange(layout_, std::nullopt);
-    if (!layout) return;
     // Only what the page shows reads the macro store: it is loaded with the page's controls.
     if (chip_.macros) LoadChipMacros(*chip_.macros);
     UiLayoutBuilder builder;

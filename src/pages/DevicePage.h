@@ -68,14 +68,12 @@ protected:
     MainFrame& owner_;
 
 private:
-    void BuildControls();
+    void BuildControls(std::optional<UiLayoutDocument> layout);
     // The chip's macro library folder and store file.
     static void LoadChipMacros(MacroChip chip);
 
     const DevicePageChip chip_;
     const UiString layoutFile_;
-    // Read at attach and kept until the controls are built from it.
-    std::optional<UiLayoutDocument> layout_;
     bool built_ = false;
     bool showRecordWhenBuilt_ = false;
 };
