@@ -107,7 +107,9 @@ TEST_F(LazyPages, OnlyTheOpenPageIsBuiltAtStartAndEachOtherShowsItsDeviceOnceSho
     ASSERT_TRUE(slider58K);
     EXPECT_EQ(image58K[Level58K(0)], slider58K->FetchValue());
     EXPECT_TRUE(Selected(L"result_DPI" + std::to_wstring(image58K[k58KCurrentStage] + 1) + L"_check_58K"));
-    EXPECT_FALSE(Find(L"result_DPI" + std::to_wstring(image58K[k58KCpiStep] + 1) + L"_slider_58K")->FetchEnabled());
+    CControlUI* unused = Find(L"result_DPI" + std::to_wstring(image58K[k58KCpiStep] + 1) + L"_slider_58K");
+    ASSERT_TRUE(unused);
+    EXPECT_FALSE(unused->FetchEnabled()) << "a level past the device's count";
 
     ASSERT_TRUE(Show(kKeyboard));
     EXPECT_TRUE(Selected(L"profile1"));
@@ -130,7 +132,10 @@ TEST_F(LazyPages, APageLoadsWithTheSameDeviceCallsBeforeAndAfterItIsBuilt) {
         const size_t before = CallLog(page.chip).size();
         SimSetPresent(page.chip, 1);
         ASSERT_TRUE(Connected(page, 1));
-        ASSERT_TRUE(PumpUntil([&] { return Find(page.container)->FetchEnabled(); }));
+        ASSERT_TRUE(PumpUntil([&] {
+            CControlUI* container = Find(page.container);
+            return container && container->FetchEnabled();
+        }));
         // Every call of the start's load, with the same arguments, in the same order.
         EXPECT_EQ(unbuilt[page.chip], CallLog(page.chip).substr(before));
     }
@@ -157,7 +162,12 @@ TEST_F(LazyPages, APageLoadsWithTheSameDeviceCallsBeforeAndAfterItIsBuilt) {
 
 TEST_F(LazyPages, EventsAndNoticesBeforeAPagesFirstShowAreShownByIt) {
     Start();
-    const UiString englishProfile = Find(L"profile1_4217")->ResolvedText();
+    // The label shows text id "*119" on every mouse page.
+    auto text = [this](const wchar_t* name) {
+        CControlUI* label = Find(name);
+        return label ? label->ResolvedText() : UiString(L"(no control)");
+    };
+    const UiString englishProfile = text(L"profile1_4217");
     // The 4230 mouse changes its stage and profile by itself while its page has no controls.
     ASSERT_EQ(0, SimCall(L"4230", "Sim_SetDpiStage", 2));
     ASSERT_EQ(0, SimCall(L"4230", "Sim_SwitchProfile", 1));
@@ -170,7 +180,7 @@ TEST_F(LazyPages, EventsAndNoticesBeforeAPagesFirstShowAreShownByIt) {
     ASSERT_TRUE(Connected(k58K, 1));
     ASSERT_TRUE(UiTest::Click(Find(L"language_2")));
     UiTest::PumpPending(100);
-    const UiString frenchProfile = Find(L"profile1_4217")->ResolvedText();
+    const UiString frenchProfile = text(L"profile1_4217");
     ASSERT_NE(englishProfile, frenchProfile);
     EXPECT_FALSE(Find(k4230.container));
     EXPECT_FALSE(Find(k58K.container));
@@ -184,10 +194,10 @@ TEST_F(LazyPages, EventsAndNoticesBeforeAPagesFirstShowAreShownByIt) {
     auto* profile = FindAs<CButtonUI>(L"profile2_4230", L"ButtonUI");
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->FetchPushedImage(), profile->FetchNormalImage()) << "the device's profile is shown selected";
-    EXPECT_EQ(frenchProfile, Find(L"profile1_4230")->ResolvedText());
+    EXPECT_EQ(frenchProfile, text(L"profile1_4230"));
 
     ASSERT_TRUE(Show(k58K)) << "the 58K page is back and enabled";
-    EXPECT_EQ(frenchProfile, Find(L"profile1_58K")->ResolvedText());
+    EXPECT_EQ(frenchProfile, text(L"profile1_58K"));
 }
 
 }  // namespace
