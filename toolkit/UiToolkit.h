@@ -7,6 +7,7 @@
 #include "toolkit/core/ControlFactory.h"
 #include "toolkit/core/UiDrawing.h"
 #include "toolkit/core/UiLayoutBuilder.h"
+#include "toolkit/core/UiLayoutDocument.h"
 #include "toolkit/core/UiTest.h"
 #include "toolkit/core/UiTypes.h"
 #include "toolkit/core/WindowImplBase.h"

@@ -15,7 +15,7 @@
 #include "pages/DevicePage.h"
 #include "pages/keyboard/KeyButtonImages.h"
 
-class CDialogKeySetting final : public DevicePage, public IDialogBuilderCallback {
+class CDialogKeySetting final : public DevicePage {
 public:
     // Starts parsing the page's layout ahead of the page's attachment.
     static void ReadAhead();
@@ -30,9 +30,9 @@ public:
     bool WriteAllToDevice();
 
 protected:
-    void InitialisationHook() override;
+    void TakeLayoutValues(const UiLayoutDocument& layout) override;
+    void OnControlsBuilt() override;
     void ReceiveNotification(UiNotification& notification) override;
-    CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }
 
 private:
     void RefreshPage();

@@ -10,6 +10,34 @@ DevicePage::~DevicePage() {
 
 void DevicePage::InitialisationHook() {
     FetchManager()->AddNotificationListener(this);
+    std::optional<UiLayoutDocument> layout = UiLayoutDocument::Read(layoutFile_);
+    if (layout) TakeLayoutValues(*layout);
+    // Most users keep to one device: the other pages cost the start only their layout values. Their
+    // documents are read again when shown; kept until then, they would outweigh what they save.
+    if (FetchShown()) BuildControls(std::move(layout));
+    else FetchManager()->AwaitFirstShow(this);
+}
+
+void DevicePage::FirstShownHook() { BuildControls(UiLayoutDocument::Read(layoutFile_)); }
+
+void DevicePage::BuildControls(std::optional<UiLayoutDocument> layout) {
+    if (built_ || !layout) return;
+    built_ = true;
+    // Only what the page shows reads the macro store: it is loaded with the page's controls.
+    if (chip_.macros) LoadChipMacros(*chip_.macros);
+    UiLayoutBuilder builder;
+    CControlUI* root = builder.Build(*layout, this, FetchManager());
+    layout.reset();
+    if (!root) return;
+    AppendItem(root);
+    OnControlsBuilt();
+    if (std::exchange(showRecordWhenBuilt_, false)) ShowRecord();
+}
+
+bool DevicePage::DeferUntilBuilt() {
+    if (built_) return false;
+    showRecordWhenBuilt_ = true;
+    return true;
 }
 
 bool DevicePage::LoadFromDevice() {

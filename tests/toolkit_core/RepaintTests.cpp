@@ -1,4 +1,5 @@
-// What a change repaints, what the first paint draws, and layouts read ahead of their build.
+// What a change repaints, what the first paint draws, layouts read ahead of their build and parts built on
+// their first show.
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -177,6 +178,108 @@ TEST_F(Repaint, ALayoutReadAheadIsBuiltOnceAndALaterBuildReadsTheFileAgain) {
 
     UiLayoutBuilder::Prefetch(layout.Folder() + L"missing.xml");
     EXPECT_EQ(builder.Build(layout.Folder() + L"missing.xml", nullptr, nullptr, nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A part of a window that builds its content when first shown, counting its builds.
+class LazyPart : public CVerticalLayoutUI {
+public:
+    explicit LazyPart(const wchar_t* name) : childName_(name) {}
+    void InitialisationHook() override { FetchManager()->AwaitFirstShow(this); }
+    void FirstShownHook() override {
+        ++builds;
+        auto* child = new CLabelUI;
+        child->PutName(childName_);
+        AppendItem(child);
+    }
+    int builds = 0;
+
+private:
+    const wchar_t* childName_;
+};
+
+TEST_F(Repaint, AHiddenPartBuildsOnItsFirstShowOnlyAndAShownOneAtOnce) {
+    TestWindow window(file.Path());
+    ASSERT_TRUE(window.Open());
+    auto* back = static_cast<CContainerUI*>(Named(window, L"back")->AsInterface(L"ContainerUI"));
+    auto* root = static_cast<CContainerUI*>(Named(window, L"root")->AsInterface(L"ContainerUI"));
+    auto* tabs = static_cast<CTabLayoutUI*>(Named(window, L"tabs")->AsInterface(L"TabLayoutUI"));
+    ASSERT_TRUE(back && root && tabs);
+
+    auto* shown = new LazyPart(L"shown_content");
+    ASSERT_TRUE(root->AppendItem(shown));
+    EXPECT_EQ(1, shown->builds) << "shown when it asks: built at once";
+    auto* hidden = new LazyPart(L"hidden_content");
+    ASSERT_TRUE(back->AppendItem(hidden));
+    // Behind a hidden tab, and behind a hidden container of its own inside it.
+    auto* box = new CVerticalLayoutUI;
+    box->PutVisible(false);
+    ASSERT_TRUE(back->AppendItem(box));
+    auto* nested = new LazyPart(L"nested_content");
+    ASSERT_TRUE(box->AppendItem(nested));
+    auto* dropped = new LazyPart(L"dropped_content");
+    ASSERT_TRUE(back->AppendItem(dropped));
+    ASSERT_TRUE(back->DeleteItem(dropped));
+    UiTest::PumpPending(50);
+    EXPECT_EQ(0, hidden->builds);
+    EXPECT_FALSE(Named(window, L"hidden_content"));
+
+    ASSERT_TRUE(tabs->SelectItem(0));
+    EXPECT_EQ(1, hidden->builds) << "built inside the selection";
+    EXPECT_TRUE(Named(window, L"hidden_content"));
+    EXPECT_EQ(0, nested->builds) << "its own container is still hidden";
+    box->PutVisible(true);
+    EXPECT_EQ(1, nested->builds);
+    EXPECT_FALSE(Named(window, L"dropped_content")) << "a removed part is never built";
+
+    ASSERT_TRUE(tabs->SelectItem(1));
+    ASSERT_TRUE(tabs->SelectItem(0));
+    EXPECT_EQ(1, hidden->builds) << "built once";
+    EXPECT_EQ(1, shown->builds);
+    DestroyWindow(window.Handle());
+}
+
+TEST_F(Repaint, ALayoutDocumentAnswersWhatItsBuiltControlsShow) {
+    const LayoutFile layout(R"(<?xml version="1.0" encoding="utf-8"?>
+<Window>
+  <VerticalLayout name="top">
+    <VerticalLayout name="list" userdata="8"><Button/><Button/><Label/></VerticalLayout>
+    <Button name="off" visible="false"/>
+    <Button name="on" visible="true" normalimage="n.png" pushedimage="p.png"/>
+    <TabLayout selectedid="1"><Label name="tab0"/><Label name="tab1"/></TabLayout>
+    <TabLayout><Label name="first"/><Label name="second"/></TabLayout>
+    <Label name="Twice" userdata="1"/><Label name="twice" userdata="2"/>
+  </VerticalLayout>
+</Window>)", L"doc.xml");
+    std::optional<UiLayoutDocument> document = UiLayoutDocument::Read(layout.Path());
+    ASSERT_TRUE(document);
+    TestWindow window(layout.Path());
+    ASSERT_TRUE(window.Open());
+    for (const wchar_t* name : {L"list", L"off", L"on", L"tab0", L"tab1", L"first", L"second", L"twice", L"top"}) {
+        CControlUI* control = Named(window, name);
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->FetchUserData(), document->UserData(name));
+        EXPECT_EQ(control->FetchVisible(), document->Visible(name));
+        auto* container = static_cast<CContainerUI*>(control->AsInterface(L"ContainerUI"));
+        EXPECT_EQ(container ? container->ItemCount() : 0, document->ChildCount(name));
+    }
+    auto* on = static_cast<CButtonUI*>(Named(window, L"on")->AsInterface(L"ButtonUI"));
+    EXPECT_EQ(on->FetchNormalImage(), *document->Attribute(L"on", L"normalimage"));
+    EXPECT_FALSE(document->Find(L"absent"));
+    EXPECT_FALSE(document->Visible(L"absent"));
+    EXPECT_EQ(0, document->ChildCount(L"absent"));
+    DestroyWindow(window.Handle());
+
+    // Built from the document read before, as from the file.
+    UiLayoutBuilder builder;
+    CControlUI* built = builder.Build(*document, nullptr, nullptr);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->FetchName(), L"top");
+    delete built;
+    EXPECT_FALSE(UiLayoutDocument::Read(layout.Folder() + L"missing.xml"));
 }
 
 }  // namespace

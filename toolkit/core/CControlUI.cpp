@@ -63,7 +63,9 @@ void CControlUI::ChangeVisibility(bool& flag, bool visible) {
     if (flag == visible) return;
     flag = visible;
     RequestLayout();
-    if (manager_) manager_->RecheckFocus();
+    if (!manager_) return;
+    manager_->RecheckFocus();
+    if (visible) manager_->RunFirstShowHooks();
 }
 
 bool CControlUI::FetchShown() const {

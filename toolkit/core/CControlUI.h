@@ -105,6 +105,9 @@ public:
     void Invalidate();
 
     virtual void InitialisationHook() {}
+    // Run once, UI thread, the first time the control and every ancestor are visible after it asked for it
+    // with its manager's AwaitFirstShow: a part of a window that stays hidden builds its content only then.
+    virtual void FirstShownHook() {}
     virtual void ProcessEvent(UiEvent& event);
 
     void AddEventDelegate(std::function<bool(UiEvent&)> delegate);

@@ -230,7 +230,31 @@ void CPaintManagerUI::RecheckFocus() {
     if (focus_ && (!focus_->FetchShown() || !focus_->FetchEffectivelyEnabled())) PutFocus(nullptr);
 }
 
+void CPaintManagerUI::AwaitFirstShow(CControlUI* control) {
+    if (!control || std::find(awaitingShow_.begin(), awaitingShow_.end(), control) != awaitingShow_.end()) return;
+    awaitingShow_.push_back(control);
+    RunFirstShowHooks();
+}
+
+void CPaintManagerUI::RunFirstShowHooks() {
+    // Nested calls (a hook's new controls becoming visible) leave the rest to the running loop; a change made
+    // while the tree is placed is taken up before the next layout.
+    if (awaitingShow_.empty() || runningShowHooks_ || layingOut_) return;
+    runningShowHooks_ = true;
+    for (;;) {
+        const auto shown = std::find_if(awaitingShow_.begin(), awaitingShow_.end(), [](const CControlUI* control) {
+            return !control->IsRemoved() && control->FetchShown();
+        });
+        if (shown == awaitingShow_.end()) break;
+        CControlUI* control = *shown;
+        awaitingShow_.erase(shown);
+        control->FirstShownHook();
+    }
+    runningShowHooks_ = false;
+}
+
 void CPaintManagerUI::LayoutNow() {
+    RunFirstShowHooks();
     if (layingOut_ || !needLayout_ || !root_ || !window_) return;
     RECT client{};
     GetClientRect(window_, &client);
@@ -298,6 +322,7 @@ void CPaintManagerUI::RegisterControl(CControlUI* control) {
 
 void CPaintManagerUI::ForgetControl(CControlUI* control) {
     DropName(control);
+    std::erase(awaitingShow_, control);
     for (auto& [group, members] : groups_) std::erase(members, control);
     if (focus_ == control) focus_ = nullptr;
     if (hot_ == control) hot_ = nullptr;

@@ -99,6 +99,12 @@ public:
     // A focused control that became hidden or effectively disabled loses the focus.
     void RecheckFocus();
 
+    // The control's FirstShownHook runs once, the first time it and every ancestor are visible: at once when they
+    // are now, else when a visibility change (a tab selection, a parent shown) shows it.
+    void AwaitFirstShow(CControlUI* control);
+    // Runs the hooks of the waiting controls that are shown now, one at a time (a hook may show or delete others).
+    void RunFirstShowHooks();
+
     // Option groups: same group name in the same manager.
     void JoinOptionGroup(const UiString& group, CControlUI* option);
     void LeaveOptionGroup(const UiString& group, CControlUI* option);
@@ -161,6 +167,8 @@ private:
     std::map<UiString, std::vector<CControlUI*>> groups_;
     std::map<UiString, UiString> defaults_;        // upper-cased names
     std::vector<Timer> timers_;
+    std::vector<CControlUI*> awaitingShow_;   // in the order they asked
+    bool runningShowHooks_ = false;
     std::unique_ptr<UiFontTable> fonts_;
     std::mutex queueLock_;              // queued notices may be raised from any thread
     std::deque<QueuedNotice> queued_;

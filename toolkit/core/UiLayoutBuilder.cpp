@@ -2,6 +2,7 @@
 
 #include "toolkit/core/CPaintManagerUI.h"
 #include "toolkit/core/ControlFactory.h"
+#include "toolkit/core/UiLayoutDocument.h"
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiParse.h"
 #include "toolkit/resources/UiTrace.h"
@@ -29,16 +30,17 @@ bool ReadInts(const UiXmlElement& element, const wchar_t* name, int* out, int co
 
 CControlUI* UiLayoutBuilder::Build(const UiString& xmlFile, const wchar_t*, IDialogBuilderCallback* callback,
                                    CPaintManagerUI* manager, CControlUI* parent) {
-    const UiString path = UiResolveResourcePath(xmlFile, CPaintManagerUI::FetchResourcePath());
-    std::optional<UiXmlElement> document;
-    if (!UiTakePrefetchedXml(path, document)) document = UiParseXmlFile(path);
-    if (!document) {
-        UiTrace(L"layout missing or unreadable: " + path);
-        return nullptr;
-    }
+    const std::optional<UiLayoutDocument> document = UiLayoutDocument::Read(xmlFile);
+    return document ? Build(*document, callback, manager, parent) : nullptr;
+}
+
+CControlUI* UiLayoutBuilder::Build(const UiLayoutDocument& layout, IDialogBuilderCallback* callback,
+                                   CPaintManagerUI* manager, CControlUI* parent) {
+    const UiString& path = layout.Path();
+    const UiXmlElement* document = &layout.Root();
     callback_ = callback;
     manager_ = manager;
-    const UiXmlElement* controlElement = &*document;
+    const UiXmlElement* controlElement = document;
     if (Is(document->name, L"Window")) {
         if (manager_ && !manager_->RootControl()) ApplyWindowElement(*document);
         controlElement = nullptr;

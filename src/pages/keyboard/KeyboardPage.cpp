@@ -20,10 +20,12 @@ KeyboardLedData& CurrentLedRecord() { return KeyboardLedData_832[CurrentProfile_
 namespace {
 
 constexpr wchar_t kPageLayout[] = L"XML\\KeyboardPage.xml";
+constexpr wchar_t kKeyButtons[] = L"key_button_container";
 
 }  // namespace
 
-CDialogKeySetting::CDialogKeySetting(MainFrame& owner) : DevicePage(owner, {Chip::Keyboard832, L"832_Connet_Error"}) {}
+CDialogKeySetting::CDialogKeySetting(MainFrame& owner)
+    : DevicePage(owner, {Chip::Keyboard832, L"832_Connet_Error"}, kPageLayout) {}
 
 void CDialogKeySetting::ReadAhead() { UiLayoutBuilder::Prefetch(kPageLayout); }
 
@@ -43,23 +45,24 @@ void CDialogKeySetting::PostToPage(std::function<void()> action) {
     });
 }
 
-void CDialogKeySetting::InitialisationHook() {
-    DevicePage::InitialisationHook();
-    UiLayoutBuilder builder;
-    CControlUI* root = builder.Build(kPageLayout, nullptr, this, FetchManager());
-    if (!root) return;
-    AppendItem(root);
-    if (auto* keys = ControlAs<CContainerUI>(L"key_button_container", L"ContainerUI")) keyImages_.Take(*keys);
-    const int keyButtonCount = keyImages_.Count();
+void CDialogKeySetting::TakeLayoutValues(const UiLayoutDocument& layout) {
+    // The key tables the loads fill have one record per key button of the layout.
+    const int keyButtonCount = layout.ChildCount(kKeyButtons);
     MacroDataStore& store = MacroDataStore::GetInstance();
     store.LoadKeyboardDefaults(keyButtonCount);
     store.LoadKeyboardDefaults2(keyButtonCount);
     store.LoadKeyboardFnDefaults();
     store.LoadKeyboardMacros(kKeyboardMacroFile, false);
+}
+
+void CDialogKeySetting::OnControlsBuilt() {
+    if (auto* keys = ControlAs<CContainerUI>(kKeyButtons, L"ContainerUI")) keyImages_.Take(*keys);
+    // Shown whenever built, connected or not.
     RefreshPage();
 }
 
 void CDialogKeySetting::RefreshPage() {
+    if (DeferUntilBuilt()) return;
     CControlUI* page = Control(L"device_keyboard_page");
     if (!Connected) {
         if (page) page->PutEnabled(false);

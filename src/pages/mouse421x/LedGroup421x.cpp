@@ -14,8 +14,9 @@ int DecimalOf(const UiString& text) { return static_cast<int>(std::wcstol(text.c
 
 }  // namespace
 
-void LedGroup421x::TakeLayoutValues(const PageControls421x& page) {
-    if (CControlUI* speed = page.Find(kSpeed)) colourMode_ = speed->FetchUserData();
+void LedGroup421x::TakeLayoutValues(const UiLayoutDocument& layout, const wchar_t* suffix) {
+    const UiString speed = ChipControlName(kSpeed, suffix);
+    if (layout.Find(speed)) colourMode_ = layout.UserData(speed);
 }
 
 COptionUI* LedGroup421x::ModeOption(const PageControls421x& page, int mode) const {

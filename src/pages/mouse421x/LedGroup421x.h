@@ -21,7 +21,8 @@ public:
 
     LedGroup421x(const LedGroupChip421x& chip, DeviceSettings421x& record) : chip_(chip), record_(record) {}
 
-    void TakeLayoutValues(const PageControls421x& page);
+    // The colour-mode text from the layout, before the controls exist (the loads take it).
+    void TakeLayoutValues(const UiLayoutDocument& layout, const wchar_t* suffix);
     const UiString& ColourMode() const { return colourMode_; }
     void Refresh(const PageControls421x& page) const;
     bool Notice(const PageControls421x& page, const UiString& type, CControlUI* sender, const RaiseCommand421x& raise);

@@ -27,7 +27,8 @@ bool IsEditNotice(const UiString& type) {
 }  // namespace
 
 MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
-    : DevicePage(owner, {chip.chip, chip.connectErrorNotice}),
+    : DevicePage(owner, {chip.chip, chip.connectErrorNotice, chip.macroChip},
+                 ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
       chip_(chip),
       record_(chip.record),
       writeNotice_(ChipControlName(L"WRITE_@DATA", chip.suffix)),
@@ -53,25 +54,33 @@ MousePage421x::~MousePage421x() {
     if (chip_.setResetCallBack && record_.deviceResetPending) chip_.setResetCallBack(nullptr, nullptr);
 }
 
-void MousePage421x::InitialisationHook() {
-    LoadChipMacros(chip_.macroChip);
-    DevicePage::InitialisationHook();
-    UiLayoutBuilder builder;
-    CControlUI* root = builder.Build(Name(L"XML\\MousePage_@.xml"), nullptr, this,
-                                     FetchManager());
-    if (!root) return;
-    AppendItem(root);
-    TakeLayoutValues();
+void MousePage421x::TakeLayoutValues(const UiLayoutDocument& layout) {
+    const UiString buttons = Name(chip_.buttonCountSource);
+    buttonCount_ = ButtonCountFrom(layout.UserData(buttons), layout.ChildCount(buttons));
+    singleProfileLabel_ = layout.Visible(Name(L"profile_@"));
+
+    std::array<UiString, kReportRates * 2> icons;
+    bool allIcons = true;
+    for (int rate = 1; rate <= kReportRates && allIcons; ++rate) {
+        const UiString icon = Name(L"result_report_icon_rate#_@", rate);
+        allIcons = layout.Find(icon) != nullptr;
+        for (const auto& [slot, attribute] : {std::pair{0, L"normalimage"}, std::pair{1, L"pushedimage"}}) {
+            if (const UiString* image = layout.Attribute(icon, attribute)) icons[(rate - 1) * 2 + slot] = *image;
+        }
+    }
+    if (allIcons) ReportRateIconImages = icons;
+
+    const UiString fire = Name(L"fire_macro_Settings_@");
+    const bool fireShown = layout.Visible(fire);
+    record_.fireMacroEnabled = fireShown ? 1 : 0;
+    if (chip_.fireMacroSevenVariant) {
+        fireMacroSevenVariant_ = fireShown && layout.UserData(fire) == L"7" ? 1 : 0;
+        *chip_.fireMacroSevenVariant = fireMacroSevenVariant_;
+    }
+    ledGroup_.TakeLayoutValues(layout, chip_.suffix);
 }
 
-void MousePage421x::TakeLayoutValues() {
-    if (CControlUI* buttons = Control(Name(chip_.buttonCountSource))) {
-        auto* container = static_cast<CContainerUI*>(buttons->AsInterface(L"ContainerUI"));
-        buttonCount_ = ButtonCountFrom(buttons->FetchUserData(), container ? container->ItemCount() : 0);
-    }
-    CControlUI* single = Control(Name(L"profile_@"));
-    singleProfileLabel_ = single && single->FetchVisible();
-
+void MousePage421x::OnControlsBuilt() {
     std::vector<UiString> labels;
     if (singleProfileLabel_) labels.push_back(Name(L"profile_@"));
     else
@@ -81,23 +90,6 @@ void MousePage421x::TakeLayoutValues() {
         labels.push_back(Name(section));
     sectionLabels_.Take(*FetchManager(), labels, Name(L"profile1_@"));
 
-    std::array<CButtonUI*, kReportRates> icons{};
-    for (int rate = 1; rate <= kReportRates; ++rate)
-        icons[rate - 1] = Control<CButtonUI>(Name(L"result_report_icon_rate#_@", rate), L"ButtonUI");
-    if (std::all_of(icons.begin(), icons.end(), [](CButtonUI* icon) { return icon != nullptr; })) {
-        for (std::size_t i = 0; i < icons.size(); ++i) {
-            ReportRateIconImages[i * 2] = icons[i]->FetchNormalImage();
-            ReportRateIconImages[i * 2 + 1] = icons[i]->FetchPushedImage();
-        }
-    }
-
-    CControlUI* fire = Control(Name(L"fire_macro_Settings_@"));
-    record_.fireMacroEnabled = fire && fire->FetchVisible() ? 1 : 0;
-    if (chip_.fireMacroSevenVariant) {
-        fireMacroSevenVariant_ = fire && fire->FetchVisible() && fire->FetchUserData() == L"7" ? 1 : 0;
-        *chip_.fireMacroSevenVariant = fireMacroSevenVariant_;
-    }
-    ledGroup_.TakeLayoutValues(Controls());
     CControlUI* firstEdit = Control(Name(L"result_DPI1_edit_@"));
     int padTo = -1;
     if (chip_.padDpiTextsToSliderRange) {
@@ -121,6 +113,7 @@ CControlUI* MousePage421x::MakeCustomControl(const wchar_t* tag) {
 }
 
 void MousePage421x::RefreshPage() {
+    if (DeferUntilBuilt()) return;
     CControlUI* container = Control(Name(L"device_Mouse_@_page"));
     if (!Connected) {
         if (container) container->PutEnabled(false);

@@ -20,7 +20,7 @@
 #include "pages/mouse421x/LedGroup421x.h"
 #include "pages/mouse421x/PageLayoutValues.h"
 
-class MousePage421x : public DevicePage, public IDialogBuilderCallback {
+class MousePage421x : public DevicePage {
 public:
     MousePage421x(MainFrame& owner, const Chip421x& chip);
     ~MousePage421x() override;
@@ -42,14 +42,15 @@ public:
     static constexpr UINT kStageRefreshTimer = 4218;
 
 protected:
-    void InitialisationHook() override;
+    void TakeLayoutValues(const UiLayoutDocument& layout) override;
+    void OnControlsBuilt() override;
+    void ShowRecord() override { RefreshPage(); }
     void ReceiveNotification(UiNotification& notification) override;
     CControlUI* MakeCustomControl(const wchar_t* tag) override;
     void ProcessEvent(UiEvent& event) override;
 
 private:
     // Layout and sections.
-    void TakeLayoutValues();
     void RefreshPage();
     void ResetSectionLabels();
     void ShowLabelSelected(const UiString& name, bool selectedColour = true);

@@ -2,6 +2,7 @@
 #include "pages/mouse58k/MousePage58K.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assign/firekey/FireKeyEdit58K.h"
 #include "core/data/DriverTempData.h"
@@ -24,7 +25,10 @@ constexpr int kFireTab = 4;
 }  // namespace
 
 MousePage58K::MousePage58K(MainFrame& owner, const Chip58K& chip)
-    : DevicePage(owner, {chip.chip, chip.connectErrorNotice}), chip_(chip), record_(chip.record) {
+    : DevicePage(owner, {chip.chip, chip.connectErrorNotice, chip.macroChip},
+                 ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
+      chip_(chip),
+      record_(chip.record) {
     RegisterLivePage(this, alive_);
 }
 
@@ -38,27 +42,15 @@ MousePage58K::~MousePage58K() {
     if (eventCallbackSet_) DLLFunctionManager::GetInstance()->Chip58K().Device_SetCallBack(nullptr, nullptr);
 }
 
-void MousePage58K::InitialisationHook() {
-    LoadChipMacros(chip_.macroChip);
+void MousePage58K::TakeLayoutValues(const UiLayoutDocument& layout) {
     if (chip_.driverMode) MacroDataStore::GetInstance().LoadDriverTempData(kDriverTempFile);
-    DevicePage::InitialisationHook();
-    UiLayoutBuilder builder;
-    CControlUI* root = builder.Build(Name(L"XML\\MousePage_@.xml"), nullptr, this, FetchManager());
-    if (!root) return;
-    AppendItem(root);
-    TakeLayoutValues();
+    const UiString buttons = Name(L"profile_page_@");
+    if (layout.Find(buttons)) record_.buttonCount = ButtonCountFrom(layout.UserData(buttons), layout.ChildCount(buttons));
+    gunSwitchShown_ = layout.Visible(Name(L"result_gun_key_switch_pro_@"));
+    singleProfileLabel_ = layout.Visible(Name(L"profile_@"));
 }
 
-void MousePage58K::TakeLayoutValues() {
-    if (CControlUI* buttons = Control(Name(L"profile_page_@"))) {
-        auto* container = static_cast<CContainerUI*>(buttons->AsInterface(L"ContainerUI"));
-        record_.buttonCount = ButtonCountFrom(buttons->FetchUserData(), container ? container->ItemCount() : 0);
-    }
-    CControlUI* gun = Control(Name(L"result_gun_key_switch_pro_@"));
-    gunSwitchShown_ = gun && gun->FetchVisible();
-    CControlUI* single = Control(Name(L"profile_@"));
-    singleProfileLabel_ = single && single->FetchVisible();
-
+void MousePage58K::OnControlsBuilt() {
     std::vector<UiString> labels;
     if (singleProfileLabel_) labels.push_back(Name(L"profile_@"));
     else labels = {Name(L"profile1_@"), Name(L"profile2_@")};
@@ -71,6 +63,13 @@ void MousePage58K::TakeLayoutValues() {
     if (auto* slider = Control<CSliderUI>(Name(L"result_DPI1_slider_@"), L"SliderUI"))
         padTo = std::clamp(slider->FetchMaxValue() - slider->FetchMinValue() + 1, 0, kMaxDpiTexts);
     dpiTexts_ = BuildDpiTextList(firstEdit ? firstEdit->FetchUserData() : UiString(), padTo);
+    // What the device's polls and commands set while the page had no controls.
+    if (const auto enabled = std::exchange(writeCpiEnabled_, std::nullopt)) ShowWriteCpiEnabled(*enabled);
+}
+
+void MousePage58K::ShowRecord() {
+    RefreshPage();
+    if (const auto stage = std::exchange(polledStage_, std::nullopt)) ShowPolledStage(*stage);
 }
 
 CControlUI* MousePage58K::MakeCustomControl(const wchar_t* tag) {
@@ -87,6 +86,7 @@ CControlUI* MousePage58K::MakeCustomControl(const wchar_t* tag) {
 }
 
 void MousePage58K::RefreshPage() {
+    if (DeferUntilBuilt()) return;
     CControlUI* container = Control(chip_.pageContainer);
     if (!Connected) {
         if (container) container->PutEnabled(false);

@@ -10,6 +10,7 @@
 // to the user-interface thread. Direct writes are refused while a worker runs on the chip.
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "pages/DevicePage.h"
@@ -18,7 +19,7 @@
 #include "pages/mouse58k/Chip58K.h"
 #include "pages/mouse58k/CpiPoll58K.h"
 
-class MousePage58K : public DevicePage, public IDialogBuilderCallback {
+class MousePage58K : public DevicePage {
 public:
     // Starts parsing the page's layout ahead of the page's attachment.
     static void ReadAhead(const Chip58K& chip);
@@ -29,13 +30,14 @@ public:
     void ExecuteDeviceCommand(int code) override;
 
 protected:
-    void InitialisationHook() override;
+    void TakeLayoutValues(const UiLayoutDocument& layout) override;
+    void OnControlsBuilt() override;
+    void ShowRecord() override;
     void ReceiveNotification(UiNotification& notification) override;
     CControlUI* MakeCustomControl(const wchar_t* tag) override;
 
 private:
     // Layout and sections.
-    void TakeLayoutValues();
     void RefreshPage();
     void ResetSectionLabels();
     void ShowLabelSelected(const UiString& name);
@@ -89,6 +91,8 @@ private:
     void PostToPage(std::function<void()> action);
     void PostContainerEnabled(bool enabled);
     void PostWriteCpiEnabled(bool enabled);
+    // The write-default-stage button's state; kept while the page has no controls. UI thread.
+    void ShowWriteCpiEnabled(bool enabled);
 
     const Chip58K& chip_;
     DeviceSettings58K& record_;
@@ -96,6 +100,9 @@ private:
     std::vector<UiString> dpiTexts_;
     bool singleProfileLabel_ = false;
     bool gunSwitchShown_ = false;
+    // Set by the device side before the page was built, shown once it is (UI thread).
+    std::optional<bool> writeCpiEnabled_;
+    std::optional<int> polledStage_;
     std::mutex imageLock_;
     UiString configFilePath_;
     // A load inside an import or reset never starts another reset.

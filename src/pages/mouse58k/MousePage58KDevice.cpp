@@ -37,9 +37,12 @@ void MousePage58K::PostContainerEnabled(bool enabled) {
 
 void MousePage58K::PostWriteCpiEnabled(bool enabled) {
     if (chip_.driverMode) return;
-    PostToPage([this, enabled] {
-        if (CControlUI* write = Control(Name(L"write_cpi_data_@"))) write->PutEnabled(enabled);
-    });
+    PostToPage([this, enabled] { ShowWriteCpiEnabled(enabled); });
+}
+
+void MousePage58K::ShowWriteCpiEnabled(bool enabled) {
+    if (!ControlsBuilt()) writeCpiEnabled_ = enabled;
+    else if (CControlUI* write = Control(Name(L"write_cpi_data_@"))) write->PutEnabled(enabled);
 }
 
 bool MousePage58K::LoadFromDevice() {
@@ -193,7 +196,8 @@ void MousePage58K::PollCurrentStage() {
 }
 
 void MousePage58K::ShowPolledStage(int stage) {
-    if (CControlUI* write = Control(Name(L"write_cpi_data_@"))) write->PutEnabled(stage != PollDefaultStage_58K);
+    ShowWriteCpiEnabled(stage != PollDefaultStage_58K);
+    if (!ControlsBuilt()) polledStage_ = stage;
     if (stage >= static_cast<int>(kDpiLevels)) return;
     auto* option = Control<COptionUI>(Name(L"result_DPI#_check_@", stage + 1), L"OptionUI");
     if (!option || option->FetchSelected()) return;
