@@ -46,14 +46,7 @@ std::wstring StoredName(const Bytes& file, std::size_t index) {
 }
 
 Bytes Macro(const Bytes& events) {
-    // Reserved first: GCC 12 at -O2 misreads an insert into a vector made from a two-byte list as an overrun.
-    Bytes out;
-    out.reserve(events.size() + 3);
-    out.push_back(0x05);
-    out.push_back(0x00);
-    out.insert(out.end(), events.begin(), events.end());
-    out.push_back(0x06);
-    return out;
+    return TestSupport::JoinBytes({{0x05, 0x00}, events, {0x06}});
 }
 
 void ManagerTest::SetUp() { PageTest::SetUp(); }

@@ -174,9 +174,7 @@ TEST_P(LibraryRecording, RecordedKeysGoToTheMacrosFolderFile) {
         expected = Macro58K(std::wstring(page_.chip.suffix) == L"58K_Driver", Selected(L"circle_stop_@"),
                             static_cast<std::uint8_t>(endless ? 0xFF : count - 1), keys);
     } else {
-        expected = {0xFD, static_cast<std::uint8_t>(endless ? 0x00 : count)};
-        expected.insert(expected.end(), keys.begin(), keys.end());
-        expected.insert(expected.end(), {0xFC, 0x00});
+        expected = TestSupport::JoinBytes({{0xFD, static_cast<std::uint8_t>(endless ? 0x00 : count)}, keys, {0xFC, 0x00}});
     }
     EXPECT_TRUE(MacroPages::SameBytes(FolderFile(folder + L".hex"), before + Record(L"Rec", expected, page_), page_));
 }

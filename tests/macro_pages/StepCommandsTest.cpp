@@ -9,12 +9,7 @@ namespace {
 // A press of A, 100 ms, its release, played endlessly (FD 00; the 4230's "while held").
 const Bytes kBase{0xFD, 0x00, 0x82, 0x04, 0xFE, 0x00, 0x64, 0x02, 0x04, 0xFC, 0x00};
 
-Bytes With(Bytes events) {
-    Bytes bytes{0xFD, 0x00};
-    bytes.insert(bytes.end(), events.begin(), events.end());
-    bytes.insert(bytes.end(), {0xFC, 0x00});
-    return bytes;
-}
+Bytes With(const Bytes& events) { return TestSupport::JoinBytes({{0xFD, 0x00}, events, {0xFC, 0x00}}); }
 
 class StepCommands : public StepPageTest, public ::testing::WithParamInterface<PageCase> {
 protected:
@@ -117,12 +112,7 @@ TEST_P(StepCommands, AnInsertThatWouldOutgrowTheDataFieldIsRefused) {
 TEST_P(StepCommands, RepeatOptionsAndCountRewriteTheRepeatPairWithinTheirLimits) {
     ASSERT_NO_FATAL_FAILURE(OpenBase());
     const Bytes events{0x82, 0x04, 0xFE, 0x00, 0x64, 0x02, 0x04};
-    auto withPair = [&](std::uint8_t repeat) {
-        Bytes bytes{0xFD, repeat};
-        bytes.insert(bytes.end(), events.begin(), events.end());
-        bytes.insert(bytes.end(), {0xFC, 0x00});
-        return bytes;
-    };
+    auto withPair = [&](std::uint8_t repeat) { return TestSupport::JoinBytes({{0xFD, repeat}, events, {0xFC, 0x00}}); };
     auto type = [&](const wchar_t* field, const std::wstring& text) {
         auto* edit = As<CEditUI>(L"EditUI", field);
         ASSERT_TRUE(edit && edit->FetchEnabled());

@@ -95,4 +95,14 @@ std::string ReadFileBytes(const std::wstring& path) {
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+std::vector<std::uint8_t> JoinBytes(std::initializer_list<std::vector<std::uint8_t>> runs) {
+    std::size_t size = 0;
+    for (const auto& run : runs) size += run.size();
+    // Reserved first: GCC 12 at -O2 misreads an insert into a vector made from a short list as an overrun.
+    std::vector<std::uint8_t> joined;
+    joined.reserve(size);
+    for (const auto& run : runs) joined.insert(joined.end(), run.begin(), run.end());
+    return joined;
+}
+
 }  // namespace TestSupport

@@ -1,6 +1,9 @@
 #pragma once
 // Paths and scratch folders shared by every test executable.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -29,5 +32,8 @@ void RedirectTempPath(const std::wstring& folder);
 bool WriteFileBytes(const std::wstring& path, const std::string& bytes);
 std::string ReadFileBytes(const std::wstring& path);
 bool FileExists(const std::wstring& path);
+
+// The byte runs one after another: a device record's head, its steps and its tail.
+std::vector<std::uint8_t> JoinBytes(std::initializer_list<std::vector<std::uint8_t>> runs);
 
 }  // namespace TestSupport
