@@ -153,6 +153,22 @@ TEST_F(DllManagerBinding, CreatedExactlyOnceWhenThreadsAskAtTheSameMoment) {
     EXPECT_TRUE(RunChildTest("DllManagerSingletonChild.DISABLED_ThreadsAskingAtOnceShareOneManager", stateDir.Path()));
 }
 
+TEST_F(DllManagerBinding, ACallWhileTheLibrariesLoadAheadWaitsForThemAndGoesThrough) {
+    EXPECT_TRUE(RunChildTest("DllManagerLoadAheadChild.DISABLED_CallRightAfterLoadAhead", stateDir.Path()));
+}
+
+// Runs in a fresh process: the libraries load on their own thread and a device call follows at once.
+TEST(DllManagerLoadAheadChild, DISABLED_CallRightAfterLoadAhead) {
+    DLLFunctionManager::LoadAhead();
+    int levels = -1;
+    EXPECT_EQ(DLLFunctionManager::GetInstance()->Chip4217().Device_Get_Number_CPI(&levels), 0);
+    EXPECT_GT(levels, 0) << "the call reached the simulated 4217";
+    for (int i = 0; i < DLLFunctionManager::kLibraryCount; ++i)
+        for (const ExportSlot* slot : DLLFunctionManager::GetInstance()->Library(i).Exports())
+            EXPECT_TRUE(slot->IsBound()) << slot->Name();
+    if (!HasFailure()) MarkChildPassed();
+}
+
 // Runs in a fresh process (RunChildTest): many threads ask for the manager at the same moment.
 TEST(DllManagerSingletonChild, DISABLED_ThreadsAskingAtOnceShareOneManager) {
     HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
