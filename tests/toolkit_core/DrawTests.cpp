@@ -1,4 +1,6 @@
 // Drawing: nine-grid images with premultiplied alpha, backgrounds and borders in screenshots.
+#include <map>
+
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -277,6 +279,33 @@ TEST(Draw, ImagesShowTheirPngPixelsOpaqueOrBlendedOverTheFill) {
         EXPECT_EQ(wrong, 0) << "pixels that differ from the PNGs'";
         EXPECT_EQ(at(30, 40) & 0xFFFFFFu, 0x204060u) << "the fill beside them";
     }
+    DestroyWindow(window.Handle());
+}
+
+TEST(Draw, TheFirstDrawingsImagesAreDecodedAheadAndNoneItDoesNotDraw) {
+    DrawSkin skin;
+    LayoutFile layout(R"(<Window size="120,60">
+      <VerticalLayout>
+        <Control height="20" bkimage="opaque.png"/>
+        <TabLayout height="30" selectedid="1">
+          <Control bkimage="frame.png"/>
+          <Button normalimage="alpha.png" hotimage="frame.png"/>
+        </TabLayout>
+      </VerticalLayout></Window>)");
+    TestWindow window(layout.Path());
+    std::map<std::wstring, bool> knownAtWindowInit;
+    window.onNotify = [&](UiNotification& n) {
+        if (n.type != L"windowinit") return;
+        for (const wchar_t* file : {L"opaque.png", L"alpha.png", L"frame.png"})
+            knownAtWindowInit[file] = UiImageKnown(UiResolveResourcePath(file, CPaintManagerUI::FetchResourcePath()));
+    };
+    ASSERT_TRUE(window.Open());
+    for (const DWORD start = GetTickCount(); knownAtWindowInit.empty() && GetTickCount() - start < 3000;)
+        UiTest::PumpPending(5);
+    ASSERT_FALSE(knownAtWindowInit.empty()) << "no first paint";
+    EXPECT_TRUE(knownAtWindowInit[L"opaque.png"]) << "a shown background";
+    EXPECT_TRUE(knownAtWindowInit[L"alpha.png"]) << "a shown button's normal image";
+    EXPECT_FALSE(knownAtWindowInit[L"frame.png"]) << "a hidden tab's and a hover image are not drawn";
     DestroyWindow(window.Handle());
 }
 

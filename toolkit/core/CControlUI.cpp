@@ -235,6 +235,7 @@ void CControlUI::DrawTextIn(HDC dc, const RECT& rect, const UiString& text, DWOR
 
 bool CControlUI::DrawImage(HDC dc, const UiString& description, const RECT& dest) const {
     if (description.empty()) return false;
+    if (manager_ && manager_->CollectImage(description)) return false;
     const UiImageDrawInfo info(description);
     if (manager_) return UiDrawImage(dc, *manager_, dest, info);
     return UiDrawImageResolved(dc, dest, info, CPaintManagerUI::FetchResourcePath(),

@@ -361,6 +361,33 @@ void CPaintManagerUI::HoldFirstDrawingUntil(std::function<bool()> settled, DWORD
     firstDrawingMaxWaitMs_ = maxWaitMs;
 }
 
+// The images the shown controls draw are decoded on a helper thread while the "windowinit" listeners run
+// (a progress box opened there takes a while), instead of one after another inside the first drawing.
+void CPaintManagerUI::ReadFirstDrawingImagesAhead() {
+    if (!root_) return;
+    HDC scratch = CreateCompatibleDC(nullptr);
+    if (!scratch) return;
+    std::vector<UiString> descriptions;
+    collectedImages_ = &descriptions;
+    root_->VisitSubtree([scratch](CControlUI& control) {
+        if (control.FetchShown()) control.PaintImages(scratch);
+    });
+    collectedImages_ = nullptr;
+    DeleteDC(scratch);
+    std::vector<UiString> files;
+    for (const UiString& description : descriptions) {
+        const UiString file = UiImageDrawInfo(description).file;
+        if (!file.empty()) files.push_back(UiResolveResourcePath(file, FetchResourcePath()));
+    }
+    UiPrefetchImages(files);
+}
+
+bool CPaintManagerUI::CollectImage(const UiString& description) {
+    if (!collectedImages_) return false;
+    collectedImages_->push_back(description);
+    return true;
+}
+
 void CPaintManagerUI::AwaitFirstDrawing() {
     const std::function<bool()> settled = std::move(firstDrawingSettled_);
     firstDrawingSettled_ = nullptr;
@@ -394,6 +421,7 @@ void CPaintManagerUI::OnPaint() {
         // handed the UI thread closures by now (a worker that has read a page): they run before the drawing,
         // so the first paint draws what they show instead of a second paint redrawing it.
         LayoutNow();
+        ReadFirstDrawingImagesAhead();
         windowInitSent_ = true;
         RaiseNotify(nullptr, L"windowinit");
         if (!window_) return;

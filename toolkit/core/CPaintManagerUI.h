@@ -122,6 +122,9 @@ public:
     // answers true or `maxWaitMs` have passed, and only then draws: what the listeners started there (a
     // device read) shows in that first drawing instead of a second one redrawing the window.
     void HoldFirstDrawingUntil(std::function<bool()> settled, DWORD maxWaitMs);
+    // While the images the first drawing takes are collected, a control's DrawImage hands its description
+    // here and draws nothing (true).
+    bool CollectImage(const UiString& description);
     // Paints the whole tree into `dc` (client-sized, zero origin) as WM_PAINT would.
     void RenderTo(HDC dc, const RECT& client);
 
@@ -182,6 +185,8 @@ private:
     bool layingOut_ = false;
     bool layingOutInPlace_ = false;     // the running layout invalidates what it moves
     void AwaitFirstDrawing();
+    void ReadFirstDrawingImagesAhead();
+    std::vector<UiString>* collectedImages_ = nullptr;
     bool windowInitSent_ = false;
     std::function<bool()> firstDrawingSettled_;
     DWORD firstDrawingMaxWaitMs_ = 0;

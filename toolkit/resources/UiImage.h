@@ -33,6 +33,10 @@ const UiImage* UiLoadImage(const UiString& resolvedPath);
 // Starts decoding that image on a helper thread, so its first UiLoadImage (which waits for it) finds it done:
 // for an image the first paint surely draws, decoded while the rest of the layout is built. UI thread.
 void UiPrefetchImage(const UiString& resolvedPath);
+// The same for several, decoded one after another on one thread.
+void UiPrefetchImages(const std::vector<UiString>& resolvedPaths);
+// The image is decoded, or being decoded ahead. UI thread.
+bool UiImageKnown(const UiString& resolvedPath);
 // A path starting with a drive ("X:") or "\\" as is, else resourcePath + path.
 UiString UiResolveResourcePath(const UiString& path, const UiString& resourcePath);
 // Whether a relative path stays inside the folder it is resolved against: no drive, no leading slash or

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -141,15 +142,16 @@ std::unique_ptr<OwnedGif> DecodeGif(const UiString& path) {
     return gif;
 }
 
-// A decode started ahead on a thread of its own, which owns the job.
+// Decodes started ahead on a thread of their own, which owns the jobs and does them in order.
 struct DecodeJob {
     UiString path;
     std::promise<std::unique_ptr<OwnedImage>> decoded;
 };
+using DecodeJobs = std::vector<DecodeJob>;
 
 DWORD WINAPI DecodeAhead(void* param) {
-    std::unique_ptr<DecodeJob> job(static_cast<DecodeJob*>(param));
-    job->decoded.set_value(DecodeImage(job->path));
+    std::unique_ptr<DecodeJobs> jobs(static_cast<DecodeJobs*>(param));
+    for (DecodeJob& job : *jobs) job.decoded.set_value(DecodeImage(job.path));
     return 0;
 }
 
@@ -171,23 +173,36 @@ const UiImage* UiLoadImage(const UiString& resolvedPath) {
     return found->second ? &found->second->image : nullptr;
 }
 
-void UiPrefetchImage(const UiString& resolvedPath) {
+void UiPrefetchImage(const UiString& resolvedPath) { UiPrefetchImages({resolvedPath}); }
+
+bool UiImageKnown(const UiString& resolvedPath) {
     const UiString key = CacheKey(resolvedPath);
-    if (Images().count(key) || Prefetched().count(key)) return;
-    // A thread of its own with a small stack: under Wine a thread's whole stack counts in the working set.
-    auto job = std::make_unique<DecodeJob>();
-    job->path = resolvedPath;
-    std::future<std::unique_ptr<OwnedImage>> future = job->decoded.get_future();
+    return Images().count(key) || Prefetched().count(key);
+}
+
+void UiPrefetchImages(const std::vector<UiString>& resolvedPaths) {
+    auto jobs = std::make_unique<DecodeJobs>();
+    std::vector<std::pair<UiString, std::future<std::unique_ptr<OwnedImage>>>> futures;
+    for (const UiString& path : resolvedPaths) {
+        UiString key = CacheKey(path);
+        const bool known = UiImageKnown(path) ||
+                           std::any_of(futures.begin(), futures.end(), [&](const auto& f) { return f.first == key; });
+        if (known) continue;
+        jobs->push_back(DecodeJob{path, {}});
+        futures.emplace_back(std::move(key), jobs->back().decoded.get_future());
+    }
+    if (jobs->empty()) return;
+    // One thread with a small stack: under Wine a thread's whole stack counts in the working set.
     constexpr SIZE_T kStackBytes = 256 * 1024;
     const HANDLE thread =
-        CreateThread(nullptr, kStackBytes, DecodeAhead, job.get(), STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+        CreateThread(nullptr, kStackBytes, DecodeAhead, jobs.get(), STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (!thread) {
-        UiTrace(L"image: no thread to decode ahead, decoded when drawn: " + resolvedPath);
+        UiTrace(L"image: no thread to decode ahead, decoded when drawn: " + resolvedPaths.front());
         return;
     }
-    job.release();   // the thread owns it now
+    jobs.release();   // the thread owns them now
     CloseHandle(thread);
-    Prefetched().emplace(key, std::move(future));
+    for (auto& [key, future] : futures) Prefetched().emplace(std::move(key), std::move(future));
 }
 
 const UiGifFrames* UiLoadGif(const UiString& resolvedPath) {
