@@ -165,14 +165,13 @@ UiString CPaintManagerUI::InstancePath() {
     const HINSTANCE instance = g.instance;
     {
         std::lock_guard<std::mutex> hold(g.lock);
-        if (g.instancePathKnown && g.instancePathOf == instance) return g.instancePath;
+        if (!g.instancePath.empty() && g.instancePathOf == instance) return g.instancePath;
     }
     // Not under the lock: the loader's lock may be held by a thread that waits for this one.
     UiString folder = ModuleFolder(instance);
     std::lock_guard<std::mutex> hold(g.lock);
     g.instancePath = folder;
     g.instancePathOf = instance;
-    g.instancePathKnown = !folder.empty();
     return folder;
 }
 

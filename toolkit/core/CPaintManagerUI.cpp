@@ -3,6 +3,7 @@
 #include "toolkit/core/CPaintManagerUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/core/CControlUI.h"
 #include "toolkit/core/UiFontTable.h"
@@ -389,8 +390,7 @@ bool CPaintManagerUI::CollectImage(const UiString& description) {
 }
 
 void CPaintManagerUI::AwaitFirstDrawing() {
-    const std::function<bool()> settled = std::move(firstDrawingSettled_);
-    firstDrawingSettled_ = nullptr;
+    const std::function<bool()> settled = std::exchange(firstDrawingSettled_, nullptr);
     if (!settled) return;
     const ULONGLONG start = GetTickCount64();
     // A closure may close the window.

@@ -22,9 +22,8 @@ struct UiToolkitGlobals {
 
     std::mutex lock;   // guards resourcePath, the instance's folder and closures
     UiString resourcePath;
-    UiString instancePath;
+    UiString instancePath;   // empty: not asked yet, or not found
     HINSTANCE instancePathOf = nullptr;
-    bool instancePathKnown = false;
     std::deque<std::function<void()>> closures;
     // Closures run ahead of their messages (UiRunPendingClosures): that many of the message window's
     // messages find their closure gone and do nothing.
