@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "LaunchClock.h"
+#include "LookWatch.h"
 #include "ScreenSampler.h"
 
 namespace {
@@ -50,27 +52,15 @@ bool PaintComplete(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerTimeoutMs, &ignored) != 0;
 }
 
-double Milliseconds(const LARGE_INTEGER& from) {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
 RECT InWindow(const RECT& screen, const RECT& window) {
     return RECT{screen.left - window.left, screen.top - window.top, screen.right - window.left,
                 screen.bottom - window.top};
 }
 
-struct Sample {
-    double atMs;
-    std::uint64_t look;
-};
-
 // The earliest sample from which on the window kept its final look, or -1.
-double FinalLookSince(const std::vector<Sample>& samples, std::uint64_t finalLook) {
+double FinalLookSince(const std::vector<LookSample>& samples, std::uint64_t finalLook) {
     double since = -1;
-    for (const Sample& sample : samples) {
+    for (const LookSample& sample : samples) {
         if (sample.look != finalLook) since = -1;
         else if (since < 0) since = sample.atMs;
     }
@@ -94,16 +84,14 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    LARGE_INTEGER start;
-    QueryPerformanceCounter(&start);
+    const LARGE_INTEGER start = LaunchClockNow();
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                         &startup, &process))
         return result;
     HWND window = nullptr;
     RECT windowRect{}, boxRect{};
     bool painted = false, boxSeen = false, done = false;
-    ScreenSampler sampler;
-    std::vector<Sample> samples;
+    LookWatch looks(start);
     const DWORD begin = GetTickCount();
     while (!done && GetTickCount() - begin < timeoutMs) {
         const ProcessWindows windows = WindowsOf(process.dwProcessId);
@@ -113,7 +101,7 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
         }
         if (!painted && windows.main && PaintComplete(windows.main)) {
             painted = true;
-            result.firstPaintMs = Milliseconds(start);
+            result.firstPaintMs = MillisecondsSince(start);
             if (!readsBox) {
                 result.readMs = result.firstPaintMs;
                 done = true;
@@ -123,20 +111,13 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
             RECT rect{};
             GetWindowRect(windows.other, &rect);
             // Looks taken before the box settled in its place hid another part of the window.
-            if (!boxSeen || !EqualRect(&rect, &boxRect)) samples.clear();
+            if (!boxSeen || !EqualRect(&rect, &boxRect)) looks.Watch(windowRect, InWindow(rect, windowRect));
             boxSeen = true;
             boxRect = rect;
         }
-        if (painted && boxSeen && !windows.other) {
-            if (PaintComplete(window)) {
-                result.readMs = Milliseconds(start);
-                done = true;
-            }
-        } else if (painted && boxSeen) {
-            const double before = Milliseconds(start);
-            const std::uint64_t look = sampler.Look(windowRect, InWindow(boxRect, windowRect));
-            samples.push_back({(before + Milliseconds(start)) / 2, look});
-            continue;
+        if (painted && boxSeen && !windows.other && PaintComplete(window)) {
+            result.readMs = MillisecondsSince(start);
+            done = true;
         }
         if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;   // ended early
     }
@@ -144,7 +125,9 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
         result.painted = true;
         result.windowSize = SIZE{windowRect.right - windowRect.left, windowRect.bottom - windowRect.top};
         if (readsBox) {
-            const double since = FinalLookSince(samples, sampler.Look(windowRect, InWindow(boxRect, windowRect)));
+            const std::vector<LookSample> samples = looks.Stop();
+            const std::uint64_t finalLook = ScreenSampler().Look(windowRect, InWindow(boxRect, windowRect));
+            const double since = FinalLookSince(samples, finalLook);
             result.valuesOnlyAtEnd = since < 0;
             result.valuesMs = since < 0 ? result.readMs : since;
         }

@@ -343,6 +343,15 @@ TEST(Draw, DrawingDirectlyGivesGdisPixelsForStretchedClippedAndTextedLayouts) {
 
 TEST(Draw, TheWindowShowsWhatRenderToDrawsWhereNothingCoversTheBlack) {
     DrawSkin skin;
+    {
+        // A larger window painted first leaves its pixels in the paint bitmap the windows share.
+        LayoutFile bright(R"(<Window size="200,150"><VerticalLayout bkcolor="#FFFFFFFF"/></Window>)");
+        TestWindow before(bright.Path());
+        ASSERT_TRUE(before.Open());
+        UpdateWindow(before.Handle());
+        ASSERT_EQ(ClientPixels(before.Handle(), 200, 150)[70 * 200 + 100], 0xFFFFFFu);
+        DestroyWindow(before.Handle());
+    }
     LayoutFile layout(R"(<Window size="120,80">
       <VerticalLayout>
         <Control height="20" bkimage="alpha.png"/>

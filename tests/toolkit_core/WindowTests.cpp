@@ -75,6 +75,14 @@ TEST(Window, AppliesWindowAttributesSizeCaptionAndRoundCorner) {
     EXPECT_EQ(rc.left, 40);   // top-left kept
     EXPECT_EQ(window.Manager().InitialSize().cx, 300);
     EXPECT_EQ(GetWindowRgnBox(window.Handle(), &rc), COMPLEXREGION);
+    EXPECT_EQ(rc.right, 300);
+    EXPECT_EQ(rc.bottom, 200);
+    // The rounded region follows the window's size.
+    SetWindowPos(window.Handle(), nullptr, 0, 0, 360, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(GetWindowRgnBox(window.Handle(), &rc), COMPLEXREGION);
+    EXPECT_EQ(rc.right, 360);
+    EXPECT_EQ(rc.bottom, 240);
+    SetWindowPos(window.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     POINT inBand{150, 10}, below{150, 100};
     ClientToScreen(window.Handle(), &inBand);

@@ -5,6 +5,7 @@
 #include "toolkit/core/CControlUI.h"
 #include "toolkit/core/CPaintManagerUI.h"
 #include "toolkit/core/UiFontTable.h"
+#include "toolkit/core/UiPaintBuffer.h"
 #include "toolkit/core/UiToolkitState.h"
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiResourceStore.h"
@@ -212,6 +213,7 @@ void CPaintManagerUI::ShutdownToolkit() {
     UiToolkitGlobals::FlushPendingDeletes();
     UiClearImageCache();
     UiReleaseTextLayer();
+    UiPaintBuffer::FreeShared();
     UiDropPrefetchedXml();
     UiFontTable::Shared().Clear();
     if (g.messageWindow) DestroyWindow(g.messageWindow);

@@ -7,6 +7,7 @@
 
 #include "toolkit/core/CControlUI.h"
 #include "toolkit/core/UiFontTable.h"
+#include "toolkit/core/UiPaintBuffer.h"
 #include "toolkit/core/UiToolkitState.h"
 #include "toolkit/resources/UiPixels.h"
 #include "toolkit/resources/UiTrace.h"
@@ -422,6 +423,10 @@ void CPaintManagerUI::OnPaint() {
         // so the first paint draws what they show instead of a second paint redrawing it.
         LayoutNow();
         ReadFirstDrawingImagesAhead();
+        // The first paint covers the whole window: its bitmap is made meanwhile.
+        RECT client{};
+        GetClientRect(window, &client);
+        UiPaintBuffer::MakeAhead(client.right, client.bottom);
         windowInitSent_ = true;
         RaiseNotify(nullptr, L"windowinit");
         if (!window_) return;
@@ -441,31 +446,20 @@ void CPaintManagerUI::OnPaint() {
     EndPaint(window, &ps);
 }
 
-// The memory bitmap a paint draws into has the size of the region being painted and lives for that paint only,
-// where it once was one of the whole window's size kept for the window's life: most paints after the first are
-// small, and the full-size buffer held megabytes for nothing. The DC's origin is moved, so the controls draw at
-// their window coordinates as before.
+// The DC's origin is moved, so the controls draw at their window coordinates into the buffer's corner.
 void CPaintManagerUI::PaintThroughBuffer(HDC screen, const RECT& dirty) {
     const int width = dirty.right - dirty.left, height = dirty.bottom - dirty.top;
     if (width <= 0 || height <= 0) return;
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = bitmap ? CreateCompatibleDC(screen) : nullptr;
+    const UiPaintBuffer buffer(screen, width, height);
+    HDC memory = buffer.Dc();
     if (!memory) {
         UiTrace(L"cannot create the window's memory bitmap");
-        if (bitmap) DeleteObject(bitmap);
         return;
     }
-    const HGDIOBJ old = SelectObject(memory, bitmap);
     SetViewportOrgEx(memory, -dirty.left, -dirty.top, nullptr);
     {
         const UiDirectPixels direct(memory);   // a top-down DIB of ours
-        RenderInto(memory, dirty, true);   // its pixels start zeroed: black
+        RenderInto(memory, dirty, buffer.Black());
     }
     BitBlt(screen, dirty.left, dirty.top, width, height, memory, dirty.left, dirty.top, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
 }

@@ -85,9 +85,11 @@ void UiLayoutBuilder::ApplyWindowElement(const UiXmlElement& window) {
     if (ReadInts(window, L"size", v, 2)) {
         manager_->PutInitialSize(UiScale(v[0]), UiScale(v[1]));
         const SIZE size = manager_->InitialSize();
-        if (HWND hwnd = manager_->PaintWindow()) {
+        // A window made at its layout's size is left alone: even an unchanged size costs a round trip.
+        RECT now{};
+        HWND hwnd = manager_->PaintWindow();
+        if (hwnd && (!GetWindowRect(hwnd, &now) || now.right - now.left != size.cx || now.bottom - now.top != size.cy))
             SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
     }
     if (ReadInts(window, L"caption", v, 4)) manager_->PutCaptionRect(UiScaleRect({v[0], v[1], v[2], v[3]}));
     if (ReadInts(window, L"roundcorner", v, 2)) manager_->PutRoundCorner(UiScale(v[0]), UiScale(v[1]));

@@ -29,8 +29,18 @@ void WindowImplBase::ApplyRoundCorner() {
     if (corner.cx <= 0 && corner.cy <= 0) return;
     RECT rc{};
     GetWindowRect(Handle(), &rc);
-    HRGN region = CreateRoundRectRgn(0, 0, rc.right - rc.left + 1, rc.bottom - rc.top + 1, corner.cx, corner.cy);
-    if (region && !SetWindowRgn(Handle(), region, TRUE)) DeleteObject(region);
+    const SIZE size{rc.right - rc.left, rc.bottom - rc.top};
+    if (size.cx == regionSize_.cx && size.cy == regionSize_.cy && corner.cx == regionCorner_.cx &&
+        corner.cy == regionCorner_.cy)
+        return;
+    HRGN region = CreateRoundRectRgn(0, 0, size.cx + 1, size.cy + 1, corner.cx, corner.cy);
+    if (!region) return;
+    if (!SetWindowRgn(Handle(), region, TRUE)) {
+        DeleteObject(region);
+        return;
+    }
+    regionSize_ = size;
+    regionCorner_ = corner;
 }
 
 LRESULT WindowImplBase::HitTestFrame(LPARAM lParam) {
@@ -49,6 +59,7 @@ LRESULT WindowImplBase::DispatchWindowMessage(UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_CREATE: {
         SetWindowLongPtrW(Handle(), GWL_STYLE, GetWindowLongPtrW(Handle(), GWL_STYLE) & ~WS_CAPTION);
+        regionSize_ = regionCorner_ = SIZE{};
         manager_.BindToWindow(Handle());
         manager_.HoldWindowInit(true);   // "windowinit" only after OnLayoutReady returned
         manager_.AddNotificationListener(this);

@@ -29,4 +29,7 @@ private:
     LRESULT HitTestFrame(LPARAM lParam);
 
     CPaintManagerUI manager_;
+    // The window size and corner the window's region was last made for: WM_SIZE comes again and again with
+    // the size unchanged while a window is created and shown, and each new region costs a frame change.
+    SIZE regionSize_{}, regionCorner_{};
 };

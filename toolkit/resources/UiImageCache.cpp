@@ -9,6 +9,7 @@
 #include "toolkit/resources/UiDib.h"
 #include "toolkit/resources/UiFile.h"
 #include "toolkit/resources/UiImage.h"
+#include "toolkit/resources/UiSmallThread.h"
 #include "toolkit/resources/UiTrace.h"
 
 namespace {
@@ -149,12 +150,6 @@ struct DecodeJob {
 };
 using DecodeJobs = std::vector<DecodeJob>;
 
-DWORD WINAPI DecodeAhead(void* param) {
-    std::unique_ptr<DecodeJobs> jobs(static_cast<DecodeJobs*>(param));
-    for (DecodeJob& job : *jobs) job.decoded.set_value(DecodeImage(job.path));
-    return 0;
-}
-
 }  // namespace
 
 const UiImage* UiLoadImage(const UiString& resolvedPath) {
@@ -192,16 +187,13 @@ void UiPrefetchImages(const std::vector<UiString>& resolvedPaths) {
         futures.emplace_back(std::move(key), jobs->back().decoded.get_future());
     }
     if (jobs->empty()) return;
-    // One thread with a small stack: under Wine a thread's whole stack counts in the working set.
-    constexpr SIZE_T kStackBytes = 256 * 1024;
-    const HANDLE thread =
-        CreateThread(nullptr, kStackBytes, DecodeAhead, jobs.get(), STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    if (!thread) {
+    const bool started = UiRunOnSmallThread([jobs = std::shared_ptr<DecodeJobs>(std::move(jobs))] {
+        for (DecodeJob& job : *jobs) job.decoded.set_value(DecodeImage(job.path));
+    });
+    if (!started) {
         UiTrace(L"image: no thread to decode ahead, decoded when drawn: " + resolvedPaths.front());
         return;
     }
-    jobs.release();   // the thread owns them now
-    CloseHandle(thread);
     for (auto& [key, future] : futures) Prefetched().emplace(std::move(key), std::move(future));
 }
 

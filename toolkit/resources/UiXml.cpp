@@ -1,9 +1,10 @@
 #include "toolkit/resources/UiXml.h"
 
+#include <cstring>
 #include <string>
 
 #include <windows.h>
-#include <shlwapi.h>
+#include <objbase.h>
 #include <xmllite.h>
 
 #include "toolkit/resources/UiComPtr.h"
@@ -11,6 +12,26 @@
 #include "toolkit/resources/UiTrace.h"
 
 namespace {
+
+// A stream over a copy of `bytes`, or null. From the COM library the program loads at start anyway: the shell
+// helpers' memory stream would load two more libraries before the first window (several ms under Wine).
+IStream* NewMemoryStream(const std::string& bytes) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (!memory) return nullptr;
+    void* to = GlobalLock(memory);
+    if (!to) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    std::memcpy(to, bytes.data(), bytes.size());
+    GlobalUnlock(memory);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    return stream;
+}
 
 using CreateXmlReaderFn = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
 
@@ -176,8 +197,7 @@ std::optional<UiXmlElement> UiParseXmlBytes(const void* data, size_t size) {
     // A blank is legal after the root element, and the end of input then never falls inside a processing
     // instruction: some XmlLite builds abort the process on a document that ends there ("<?xml").
     bytes += TrailingBlank(order);
-    UiComPtr<IStream> stream(
-        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+    UiComPtr<IStream> stream(NewMemoryStream(bytes));
     if (!stream) {
         UiTrace(L"xml: cannot create a memory stream");
         return std::nullopt;

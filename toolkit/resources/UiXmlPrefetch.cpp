@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "toolkit/resources/UiSmallThread.h"
 #include "toolkit/resources/UiTrace.h"
 
 namespace {
@@ -44,7 +45,7 @@ UiString KeyOf(const UiString& path) {
     return key;
 }
 
-DWORD WINAPI ReadQueue(void*) {
+void ReadQueue() {
     Reader& reader = TheReader();
     for (;;) {
         std::unique_ptr<Job> job;
@@ -52,7 +53,7 @@ DWORD WINAPI ReadQueue(void*) {
             std::lock_guard<std::mutex> hold(reader.lock);
             if (reader.queue.empty()) {
                 reader.running = false;
-                return 0;
+                return;
             }
             job = std::move(reader.queue.front());
             reader.queue.pop_front();
@@ -74,15 +75,11 @@ void UiPrefetchXmlFile(const UiString& fullPath) {
         std::lock_guard<std::mutex> hold(reader.lock);
         reader.queue.push_back(std::move(job));
         if (!reader.running) {
-            constexpr SIZE_T kStackBytes = 256 * 1024;
-            const HANDLE thread =
-                CreateThread(nullptr, kStackBytes, ReadQueue, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-            if (!thread) {
+            if (!UiRunOnSmallThread(ReadQueue)) {
                 UiTrace(L"xml: no thread to read ahead, read when built: " + fullPath);
                 reader.queue.pop_back();
                 return;
             }
-            CloseHandle(thread);
             reader.running = true;
         }
     }

@@ -2,14 +2,11 @@
 
 #include <mutex>
 
+#include "toolkit/resources/UiSmallThread.h"
+
 namespace {
 DLLFunctionManager* DLLFunctionManagerInstance = nullptr;
 std::once_flag managerCreated;
-
-DWORD WINAPI LoadOnThread(void*) {
-    DLLFunctionManager::GetInstance();
-    return 0;
-}
 
 }  // namespace
 
@@ -23,11 +20,8 @@ DLLFunctionManager* DLLFunctionManager::GetInstance() {
 }
 
 void DLLFunctionManager::LoadAhead() {
-    // A small stack: under Wine a thread's whole stack counts in the working set.
-    constexpr SIZE_T kStackBytes = 256 * 1024;
-    const HANDLE thread =
-        CreateThread(nullptr, kStackBytes, LoadOnThread, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    if (thread) CloseHandle(thread);   // without it, the first device call loads them
+    // Without the thread, the first device call loads them.
+    UiRunOnSmallThread([] { DLLFunctionManager::GetInstance(); });
 }
 
 int DLLFunctionManager::Init(const std::wstring& folder) {

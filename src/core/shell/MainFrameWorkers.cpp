@@ -1,6 +1,7 @@
 // The busy rule, the two worker threads and the end-of-work message.
 #include "core/shell/MainFrame.h"
 
+#include "core/shell/BoxPlacement.h"
 #include "core/shell/ReadProgress.h"
 #include "core/shell/ShellMessages.h"
 #include "core/system/SystemMouseSettings.h"
@@ -106,7 +107,12 @@ void MainFrame::RunQueuedReads() {
 void MainFrame::OpenProgressBox() {
     if (progressBox_) return;
     auto* box = new ReadProgress(*this);
-    if (!box->CreateNativeWindow(Handle(), L"", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, 0, 0, 544, 394)) {
+    // Built where it is centred, so neither the box's own placing nor the centring below moves it again.
+    constexpr SIZE kBoxSize{544, 394};
+    RECT place{0, 0, kBoxSize.cx, kBoxSize.cy};
+    CentredOverOwner(Handle(), kBoxSize, place);
+    if (!box->CreateNativeWindow(Handle(), L"", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, place.left, place.top,
+                                 kBoxSize.cx, kBoxSize.cy)) {
         OutputDebugStringW(L"progress box not created\n");
         delete box;
         return;
