@@ -30,6 +30,10 @@ DWORD WINAPI LookWatch::Run(void* self) {
     return 0;
 }
 
+namespace {
+constexpr DWORD kPauseMs = 5;
+}
+
 void LookWatch::TakeLooks() {
     ScreenSampler sampler;
     while (!stop_) {
@@ -43,7 +47,11 @@ void LookWatch::TakeLooks() {
         }
         const double atMs = MillisecondsSince(launch_);
         const std::uint64_t look = sampler.Look(window, hidden);
-        std::lock_guard<std::mutex> hold(lock_);
-        if (place == places_) samples_.push_back({atMs, look});
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (place == places_) samples_.push_back({atMs, look});
+        }
+        // A look costs the X server, which the program watched shares, several ms: a pause leaves it room.
+        Sleep(kPauseMs);
     }
 }

@@ -46,8 +46,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     auto* frame = new (std::nothrow) MainFrame(AppPageCatalog());
     if (!frame) return 0;
     // The frame owns itself from here: it deletes itself after its window's last message.
+    // Made where its start-up centres it, so that centring does not move it again (a round trip under Wine).
+    constexpr int kWidth = 1310, kHeight = 749;
+    const POINT place = CWindowWnd::CentredInWorkArea(kWidth, kHeight);
     if (!frame->CreateNativeWindow(nullptr, L"Tarnvale", WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                   WS_EX_APPWINDOW | WS_EX_STATICEDGE, 0, 0, 1310, 749)) {
+                                   WS_EX_APPWINDOW | WS_EX_STATICEDGE, place.x, place.y, kWidth, kHeight)) {
         return 0;
     }
     CPaintManagerUI::PumpMessagesUntilQuit();

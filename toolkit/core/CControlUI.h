@@ -105,6 +105,9 @@ public:
     void Invalidate();
 
     virtual void InitialisationHook() {}
+    // Run when a layout has made the control (a custom tag), before the rest of the layout is built: a control
+    // that builds a layout of its own at initialisation names it here for reading ahead (UiLayoutBuilder::Prefetch).
+    virtual void MadeByLayoutHook() {}
     // Run once, UI thread, the first time the control and every ancestor are visible after it asked for it
     // with its manager's AwaitFirstShow: a part of a window that stays hidden builds its content only then.
     virtual void FirstShownHook() {}

@@ -433,6 +433,9 @@ void CPaintManagerUI::OnPaint() {
         UiRunPendingClosures();
         AwaitFirstDrawing();
         if (!window_) return;
+        // What the closures showed may draw images of its own (a selected option, a pushed tab): those are
+        // decoded on the helper while the drawing begins with what is known.
+        ReadFirstDrawingImagesAhead();
     }
     if (invalidPending_) {
         ::InvalidateRect(window, &pendingInvalid_, FALSE);

@@ -133,31 +133,44 @@ void CWindowWnd::CloseWithCode(UINT code) {
     if (window_) PostMessageW(window_, WM_CLOSE, code, 0);
 }
 
+namespace {
+
+// Centred over `around`, kept inside `work`.
+POINT CentredPlace(const RECT& around, const RECT& work, int width, int height) {
+    const int x = (around.left + around.right - width) / 2;
+    const int y = (around.top + around.bottom - height) / 2;
+    return POINT{std::max<int>(work.left, std::min<int>(x, work.right - width)),
+                 std::max<int>(work.top, std::min<int>(y, work.bottom - height))};
+}
+
+}  // namespace
+
+POINT CWindowWnd::CentredInWorkArea(int width, int height) {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return CentredPlace(work, work, width, height);
+}
+
 void CWindowWnd::CenterOnOwner() {
     if (!window_) return;
     RECT self{};
     GetWindowRect(window_, &self);
+    const int width = self.right - self.left, height = self.bottom - self.top;
     HWND owner = GetWindow(window_, GW_OWNER);
-    RECT work{};
-    RECT around{};
+    POINT place{};
     if (owner) {
+        RECT around{};
         GetWindowRect(owner, &around);
         MONITORINFO mi{};
         mi.cbSize = sizeof(mi);
         GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &mi);
-        work = mi.rcWork;
+        place = CentredPlace(around, mi.rcWork, width, height);
     } else {
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        around = work;
+        place = CentredInWorkArea(width, height);
     }
-    const int width = self.right - self.left, height = self.bottom - self.top;
-    int x = (around.left + around.right - width) / 2;
-    int y = (around.top + around.bottom - height) / 2;
-    x = std::max<int>(work.left, std::min<int>(x, work.right - width));
-    y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
-    // Already there (a window centred as it was built): a move to the same place still costs a round trip.
-    if (x == self.left && y == self.top) return;
-    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Already there (a window built where it is centred): a move to the same place still costs a round trip.
+    if (place.x == self.left && place.y == self.top) return;
+    SetWindowPos(window_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CWindowWnd::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {

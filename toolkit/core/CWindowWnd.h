@@ -17,6 +17,8 @@ public:
     UINT ModalLoop();
     void CloseWithCode(UINT code = 1);
     void CenterOnOwner();
+    // Where CenterOnOwner puts a window of this size that has no owner: centred in the primary work area.
+    static POINT CentredInWorkArea(int width, int height);
 
 protected:
     virtual const wchar_t* ClassNameToRegister() const = 0;

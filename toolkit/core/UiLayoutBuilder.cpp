@@ -134,6 +134,7 @@ CControlUI* UiLayoutBuilder::BuildControl(const UiXmlElement& element) {
         UiTrace(L"unknown layout tag '" + element.name + L"' skipped with its children");
         return nullptr;
     }
+    if (!toolkitTag) control->MadeByLayoutHook();
     if (toolkitTag && manager_) {
         const UiString defaults = manager_->DefaultAttributesFor(element.name);
         if (!defaults.empty()) control->ApplyAttributeList(defaults);

@@ -4,6 +4,7 @@
 
 #include "toolkit/core/CControlUI.h"
 #include "toolkit/core/UiLayoutBuilder.h"
+#include "toolkit/core/UiLayoutDocument.h"
 #include "toolkit/resources/UiTrace.h"
 
 UiString WindowImplBase::SkinDirectory() { return CPaintManagerUI::FetchResourcePath(); }
@@ -15,8 +16,10 @@ LRESULT WindowImplBase::FilterMessage(UINT, WPARAM, LPARAM, bool& handled) {
 
 void WindowImplBase::BuildLayout() {
     const UiString file = SkinDirectory() + LayoutFileName();
+    const std::optional<UiLayoutDocument> layout = UiLayoutDocument::Read(file);
+    if (layout) LayoutRead(*layout);
     UiLayoutBuilder builder;
-    CControlUI* root = builder.Build(file, nullptr, this, &manager_);
+    CControlUI* root = layout ? builder.Build(*layout, this, &manager_) : nullptr;
     if (!root) {
         UiTrace(L"window layout could not be built: " + file);
         return;

@@ -2,6 +2,7 @@
 // A window with a layout: builds it at WM_CREATE, draws without a frame, routes input to its manager.
 #include "toolkit/core/CPaintManagerUI.h"
 #include "toolkit/core/CWindowWnd.h"
+#include "toolkit/core/UiLayoutDocument.h"
 #include "toolkit/core/UiTypes.h"
 
 class WindowImplBase : public CWindowWnd,
@@ -16,6 +17,8 @@ public:
 protected:
     virtual UiString LayoutFileName() = 0;
     virtual UiString SkinDirectory();
+    // The window's layout is read and its controls are about to be built from it.
+    virtual void LayoutRead(const UiLayoutDocument&) {}
     virtual void OnLayoutReady() {}
     void ReceiveNotification(UiNotification&) override {}
     CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }

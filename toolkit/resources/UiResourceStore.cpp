@@ -8,6 +8,7 @@
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiTrace.h"
 #include "toolkit/resources/UiXml.h"
+#include "toolkit/resources/UiXmlPrefetch.h"
 
 namespace {
 
@@ -57,16 +58,20 @@ UiString ReplaceTokens(const std::unordered_map<UiString, UiString>& texts, cons
     return result;
 }
 
+UiString LanguageFilePath(const UiString& file) {
+    std::lock_guard<std::mutex> guard(Store().lock);
+    return UiResolveResourcePath(file, Store().resourcePath);
+}
+
 }  // namespace
 
+void UiResourceStore::ReadLanguageTableAhead(const UiString& file) { UiPrefetchXmlFile(LanguageFilePath(file)); }
+
 bool UiResourceStore::LoadLanguageTable(const UiString& file) {
-    UiString resourcePath;
-    {
-        std::lock_guard<std::mutex> guard(Store().lock);
-        resourcePath = Store().resourcePath;
-    }
     // Read and parse outside the lock: lookups from other threads need not wait for the disk.
-    const std::optional<UiXmlElement> root = UiParseXmlFile(UiResolveResourcePath(file, resourcePath));
+    const UiString path = LanguageFilePath(file);
+    std::optional<UiXmlElement> root;
+    if (!UiTakePrefetchedXml(path, root)) root = UiParseXmlFile(path);
     if (!root) {
         UiTrace(L"language: cannot load " + file);
         return false;

@@ -7,6 +7,8 @@ public:
     // Reads the `Text` elements (id, value) of an XML file, relative to the resource path or absolute.
     // Replaces and adds ids, keeps the others; a missing or unparsable file returns false, table unchanged.
     static bool LoadLanguageTable(const UiString& file);
+    // Parses the file on the toolkit's reading thread; the next LoadLanguageTable of it takes that parse.
+    static void ReadLanguageTableAhead(const UiString& file);
     // The text of `id`, or `id` itself when the table has none.
     static UiString LanguageTextById(const UiString& id);
     static void ClearLanguageTable();

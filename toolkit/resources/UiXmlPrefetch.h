@@ -5,10 +5,10 @@
 
 #include "toolkit/resources/UiXml.h"
 
-// Queues the file for the helper thread; nothing when it is queued already. UI thread.
+// Queues the file for the helper thread; nothing when it is queued already. Any thread.
 void UiPrefetchXmlFile(const UiString& fullPath);
 // The document read ahead for the file, waiting for it when its reading is still running; taken once, so a
-// later read sees the file as it is then. False when the file was not read ahead. UI thread.
+// later read sees the file as it is then. False when the file was not read ahead. Any thread.
 bool UiTakePrefetchedXml(const UiString& fullPath, std::optional<UiXmlElement>& document);
 // Drops the documents not taken (toolkit shut-down).
 void UiDropPrefetchedXml();

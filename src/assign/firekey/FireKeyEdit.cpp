@@ -43,13 +43,15 @@ FireKeyEdit::~FireKeyEdit() {
     if (CPaintManagerUI* manager = FetchManager()) manager->RemoveNotificationListener(this);
 }
 
+UiString FireKeyEdit::LayoutFile() const { return ExpandName(L"XML\\FireKeyEdit_@.xml", chip_.suffix, L""); }
+
+// Parsed on the toolkit's reading thread while the page around it is built.
+void FireKeyEdit::MadeByLayoutHook() { UiLayoutBuilder::Prefetch(LayoutFile()); }
+
 void FireKeyEdit::InitialisationHook() {
     FetchManager()->AddNotificationListener(this);
     UiLayoutBuilder builder;
-    if (CControlUI* root = builder.Build(ExpandName(L"XML\\FireKeyEdit_@.xml", chip_.suffix, L""), nullptr, this,
-                                         FetchManager())) {
-        AppendItem(root);
-    }
+    if (CControlUI* root = builder.Build(LayoutFile(), nullptr, this, FetchManager())) AppendItem(root);
 }
 
 UiString FireKeyEdit::GroupName(Field field, int group) const {

@@ -35,12 +35,15 @@ public:
     void PickFireColor(int group);
 
 protected:
+    void MadeByLayoutHook() override;
     void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
     CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }
 
 private:
     enum Field { kCount, kX, kXAdjust, kY, kYAdjust, kShootTime, kColour, kFieldCount };
+
+    UiString LayoutFile() const;
 
     std::vector<int> PresetBlocks(int preset) const;
     bool BlocksPresent(const std::vector<int>& blocks) const;

@@ -13,6 +13,8 @@ FireKeyEdit_58K* FireKeyEditInstance_58K = nullptr;
 
 namespace {
 
+constexpr wchar_t kLayoutFile[] = L"XML\\FireKeyEdit_58K.xml";
+
 constexpr const wchar_t* kPresetButtons[FireKeyEdit_58K::kPresets] = {
     L"gun_AKM_58K", L"gun_M16_58K", L"gun_M4_58K", L"gun_UMP9_58K", L"gun_SCAR-L_58K", L"gun_556mm_Fire_58K",
     L"gun_762mm_Fire_58K"};
@@ -40,10 +42,13 @@ FireKeyEdit_58K::~FireKeyEdit_58K() {
     if (CPaintManagerUI* manager = FetchManager()) manager->RemoveNotificationListener(this);
 }
 
+// Parsed on the toolkit's reading thread while the page around it is built.
+void FireKeyEdit_58K::MadeByLayoutHook() { UiLayoutBuilder::Prefetch(kLayoutFile); }
+
 void FireKeyEdit_58K::InitialisationHook() {
     FetchManager()->AddNotificationListener(this);
     UiLayoutBuilder builder;
-    if (CControlUI* root = builder.Build(L"XML\\FireKeyEdit_58K.xml", nullptr, this, FetchManager())) AppendItem(root);
+    if (CControlUI* root = builder.Build(kLayoutFile, nullptr, this, FetchManager())) AppendItem(root);
 }
 
 UiString FireKeyEdit_58K::GroupName(Field field, int group) const {

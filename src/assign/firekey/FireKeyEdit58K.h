@@ -31,6 +31,7 @@ public:
     void PickFireColor(int group);
 
 protected:
+    void MadeByLayoutHook() override;
     void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
     CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }

@@ -60,24 +60,33 @@ bool MacroDataStore::SaveKeyboardMacros(const UiString& fileName, bool inDataDir
                                kKeyboardMacroLayout.nameSize);
 }
 
+const KeyboardImage* MacroDataStore::KeyboardDefaultsImage() {
+    if (!keyboardDefaults_) {
+        KeyboardImage image{};
+        if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return nullptr;
+        keyboardDefaults_ = image;
+    }
+    return &*keyboardDefaults_;
+}
+
 bool MacroDataStore::LoadKeyboardDefaults(int keyButtonCount) {
-    KeyboardImage image{};
-    if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return false;
-    BuildKeyTable(image, kProfile0KeyOffset, keyButtonCount, KeyMap1);
+    const KeyboardImage* image = KeyboardDefaultsImage();
+    if (!image) return false;
+    BuildKeyTable(*image, kProfile0KeyOffset, keyButtonCount, KeyMap1);
     return true;
 }
 
 bool MacroDataStore::LoadKeyboardDefaults2(int keyButtonCount) {
-    KeyboardImage image{};
-    if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return false;
-    BuildKeyTable(image, kProfile1KeyOffset, keyButtonCount, KeyMap2);
+    const KeyboardImage* image = KeyboardDefaultsImage();
+    if (!image) return false;
+    BuildKeyTable(*image, kProfile1KeyOffset, keyButtonCount, KeyMap2);
     return true;
 }
 
 bool MacroDataStore::LoadKeyboardFnDefaults() {
-    KeyboardImage image{};
-    if (!ReadKeyboardImage(CPaintManagerUI::InstancePath() + kKeyboardDefaultsFile, image)) return false;
-    BuildFnKeyTables(image, FnKeyMap1, FnKeyMap2);
+    const KeyboardImage* image = KeyboardDefaultsImage();
+    if (!image) return false;
+    BuildFnKeyTables(*image, FnKeyMap1, FnKeyMap2);
     return true;
 }
 

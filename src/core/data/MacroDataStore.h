@@ -2,6 +2,9 @@
 // The process-wide keeper of the macro data that lives on disk: it fills the store lists and
 // libraries of the mouse chips, the keyboard macro list, the keyboard key tables and the
 // 58K_Driver driver-mode bytes.
+#include <optional>
+
+#include "core/data/KeyboardDefaults.h"
 #include "core/data/MacroChips.h"
 
 class MacroDataStore {
@@ -23,7 +26,8 @@ public:
     bool SaveKeyboardMacros(const UiString& fileName, bool inDataDirectory);
 
     // Key tables from the program folder's "DefaultData_1.bin"; keyButtonCount is the number of
-    // the keyboard page's key buttons (at most the profile block's 152 keys are taken).
+    // the keyboard page's key buttons (at most the profile block's 152 keys are taken). The file ships with
+    // the program: it is read once and its image kept for the three.
     bool LoadKeyboardDefaults(int keyButtonCount);
     bool LoadKeyboardDefaults2(int keyButtonCount);
     bool LoadKeyboardFnDefaults();
@@ -49,4 +53,8 @@ public:
 
 private:
     MacroDataStore() = default;
+    // The defaults file's image, read at its first use; none when it cannot be read (tried again next time).
+    const KeyboardImage* KeyboardDefaultsImage();
+
+    std::optional<KeyboardImage> keyboardDefaults_;
 };

@@ -21,6 +21,10 @@ bool LoadLanguageFile(const UiString& fileName) {
     return UiResourceStore::LoadLanguageTable(L"Languages\\" + fileName);
 }
 
+void ReadLanguageFileAhead(const UiString& fileName) {
+    if (IsPlainLanguageFileName(fileName)) UiResourceStore::ReadLanguageTableAhead(L"Languages\\" + fileName);
+}
+
 void RefreshCachedTexts() {
     CachedText015 = UiResourceStore::LanguageTextById(L"*015");
     CachedText016 = UiResourceStore::LanguageTextById(L"*016");

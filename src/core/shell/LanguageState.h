@@ -19,6 +19,8 @@ bool IsPlainLanguageFileName(const UiString& fileName);
 // Loads "Languages\" + fileName into the language table; a missing, unreadable or unsafe file
 // leaves the table as it was and returns false.
 bool LoadLanguageFile(const UiString& fileName);
+// Parses a language file LoadLanguageFile would accept ahead, on the toolkit's reading thread.
+void ReadLanguageFileAhead(const UiString& fileName);
 
 // Refreshes the cached texts from the current table.
 void RefreshCachedTexts();

@@ -84,6 +84,7 @@ protected:
     const wchar_t* ClassNameToRegister() const override { return L"Tarnvale"; }
     LRESULT DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AfterFinalMessage(HWND window) override;
+    void LayoutRead(const UiLayoutDocument& layout) override;
     void OnLayoutReady() override;
     UiString LayoutFileName() override { return kLayoutFile; }
     void ReceiveNotification(UiNotification& notification) override;

@@ -35,6 +35,12 @@ void MainFrame::ChooseLanguageName(const UiString& name) {
     ChooseKeyLayoutForLanguage(name);
 }
 
+// The start language's file is parsed on the toolkit's reading thread while the window's controls are built.
+void MainFrame::LayoutRead(const UiLayoutDocument& layout) {
+    const UiString startFile = layout.UserData(LanguageItemName(1));
+    if (!startFile.empty()) ReadLanguageFileAhead(startFile);
+}
+
 void MainFrame::ApplyStartLanguage() {
     CControlUI* first = Manager().LookupControlByName(L"language_1");
     if (LanguageItemCount() < 1 || !first) return;

@@ -80,13 +80,14 @@ void MainFrame::StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadP
     SetThreadPriority(thread, THREAD_PRIORITY_HIGHEST);
     ResumeThread(thread);
     CloseHandle(thread);
-    // As under a modal box: nothing the user does reaches the pages until the worker has ended (this thread
-    // takes no input before it returns, so the device work may start first). A modal box of its own (a
-    // picker open during an arrival) keeps the window disabled after it.
-    enableAfterWorker_ = EnableWindow(Handle(), FALSE) == 0;
     // Building the box takes a few ms, so the device work starts first. The worker's end message waits in
     // this thread's queue until the box is open, so the box still closes on it.
     OpenProgressBox();
+    // As under a modal box: nothing the user does reaches the pages until the worker has ended (this thread
+    // takes no input before it returns, so the device work and the box come first; disabled once the box
+    // has taken the activation, the window has no focus left to give up). A modal box of its own (a picker
+    // open during an arrival) keeps the window disabled after it.
+    enableAfterWorker_ = EnableWindow(Handle(), FALSE) == 0;
 }
 
 // A page the read worker has read is served no more: its record is the UI thread's again and the page

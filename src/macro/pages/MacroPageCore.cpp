@@ -46,13 +46,20 @@ MacroRepeatSettings MacroPageCore::Settings() const {
     return {repeatMode, chip_.format.RepeatCount(count ? count->FetchText() : UiString(L"1")), stopMode};
 }
 
+UiString MacroPageCore::LayoutFile() const {
+    UiString layout = LayoutPattern();
+    if (const auto at = layout.find(L'@'); at != UiString::npos) layout.replace(at, 1, chip_.suffix);
+    return layout;
+}
+
+// Parsed on the toolkit's reading thread while the page around it is built.
+void MacroPageCore::MadeByLayoutHook() { UiLayoutBuilder::Prefetch(LayoutFile()); }
+
 void MacroPageCore::InitialisationHook() {
     CPaintManagerUI* manager = FetchManager();
     manager->AddNotificationListener(this);
-    UiString layout = LayoutPattern();
-    if (const auto at = layout.find(L'@'); at != UiString::npos) layout.replace(at, 1, chip_.suffix);
     UiLayoutBuilder builder;
-    if (CControlUI* root = builder.Build(layout, nullptr, this, manager)) AppendItem(root);
+    if (CControlUI* root = builder.Build(LayoutFile(), nullptr, this, manager)) AppendItem(root);
     contentList = LookupAs<MacroListUI>(*manager, Name(L"Macro_Content_list_").c_str(), L"ListUI");
     ShowOptions();
     ShowRecordButton();

@@ -76,6 +76,8 @@ protected:
     bool pointerOnRecordButton = false;
 
 private:
+    UiString LayoutFile() const;
+    void MadeByLayoutHook() override;
     void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) final;
     CControlUI* MakeCustomControl(const wchar_t* tag) override;
