@@ -157,7 +157,8 @@ bool Report(const Program& that, const Series& base, int runs) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    int runs = 7;
+    // At 7 the medians moved by up to 0.1x from one bench to the next on a loaded machine.
+    int runs = 15;
     std::vector<std::wstring> programs;
     for (int i = 1; i < argc; ++i) {
         if (i == 1 && std::iswdigit(argv[i][0])) runs = std::max(1, _wtoi(argv[i]));
