@@ -152,6 +152,8 @@ private:
     void DropName(CControlUI* control);
     void PaintThroughBuffer(HDC screen, const RECT& dirty);
     void RenderInto(HDC dc, const RECT& client, bool targetBlack);
+    void ReadFirstDrawingImagesAhead();
+    void AwaitFirstDrawing();
     void StopAllTimers();
 
     HWND window_ = nullptr;
@@ -184,8 +186,6 @@ private:
     bool layoutInPlaceAsked_ = false;   // a layout asked for without a repaint; its message is posted
     bool layingOut_ = false;
     bool layingOutInPlace_ = false;     // the running layout invalidates what it moves
-    void AwaitFirstDrawing();
-    void ReadFirstDrawingImagesAhead();
     std::vector<UiString>* collectedImages_ = nullptr;
     bool windowInitSent_ = false;
     std::function<bool()> firstDrawingSettled_;

@@ -30,6 +30,10 @@ Shared& TheShared() {
     return shared;
 }
 
+bool Holds(const MadeBitmap& made, int width, int height) {
+    return made.bitmap && made.width >= width && made.height >= height;
+}
+
 MadeBitmap Make(int width, int height, bool touchPages) {
     void* bits = nullptr;
     MadeBitmap made{UiCreateDib32(width, height, &bits), width, height};
@@ -49,7 +53,7 @@ bool FitShared(Shared& shared, int width, int height) {
         MadeBitmap ahead = shared.ahead.get();
         if (ahead.bitmap) Replace(shared, ahead);
     }
-    if (shared.made.bitmap && shared.made.width >= width && shared.made.height >= height) return true;
+    if (Holds(shared.made, width, height)) return true;
     const MadeBitmap grown = Make(std::max(width, shared.made.width), std::max(height, shared.made.height), false);
     if (!grown.bitmap) return false;
     Replace(shared, grown);
@@ -97,7 +101,7 @@ UiPaintBuffer::~UiPaintBuffer() {
 void UiPaintBuffer::MakeAhead(int width, int height) {
     Shared& shared = TheShared();
     if (shared.ahead.valid() || width <= 0 || height <= 0) return;
-    if (shared.made.bitmap && shared.made.width >= width && shared.made.height >= height) return;
+    if (Holds(shared.made, width, height)) return;
     auto made = std::make_shared<std::promise<MadeBitmap>>();
     std::future<MadeBitmap> future = made->get_future();
     if (!UiRunOnSmallThread([made, width, height] { made->set_value(Make(width, height, true)); }, 64 * 1024)) return;

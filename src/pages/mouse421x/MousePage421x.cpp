@@ -28,7 +28,7 @@ bool IsEditNotice(const UiString& type) {
 
 MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
     : DevicePage(owner, {chip.chip, chip.connectErrorNotice, chip.macroChip},
-                 ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
+                 MousePageLayoutFile(chip.suffix)),
       chip_(chip),
       record_(chip.record),
       writeNotice_(ChipControlName(L"WRITE_@DATA", chip.suffix)),
@@ -41,7 +41,7 @@ MousePage421x::MousePage421x(MainFrame& owner, const Chip421x& chip)
 }
 
 void MousePage421x::ReadAhead(const Chip421x& chip) {
-    UiLayoutBuilder::Prefetch(ChipControlName(L"XML\\MousePage_@.xml", chip.suffix));
+    UiLayoutBuilder::Prefetch(MousePageLayoutFile(chip.suffix));
 }
 
 MousePage421x::~MousePage421x() {

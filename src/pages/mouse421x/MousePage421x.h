@@ -32,11 +32,11 @@ public:
     // The read worker has read this chip and goes on with others: the page is enabled as when idle.
     void ReleasedByWorker() override { EnableWhenIdle(); }
 
-    // Time a re-enumerating command waits for the device's return (its reset callback or its
-    // reconnection) before the page reloads itself.
     // Starts parsing the page's layout ahead of the page's attachment.
     static void ReadAhead(const Chip421x& chip);
 
+    // Time a re-enumerating command waits for the device's return (its reset callback or its
+    // reconnection) before the page reloads itself.
     static constexpr UINT kResetTimeoutMs = 10000;
     static constexpr UINT kResetTimeoutTimer = 4217;
     static constexpr UINT kStageRefreshTimer = 4218;

@@ -7,6 +7,8 @@
 
 // `pattern` with every "@" replaced by the chip suffix and every "#" by n.
 UiString ChipControlName(const wchar_t* pattern, const wchar_t* suffix, int n = 0);
+// A mouse chip's page layout, "XML\MousePage_<suffix>.xml".
+inline UiString MousePageLayoutFile(const wchar_t* suffix) { return ChipControlName(L"XML\\MousePage_@.xml", suffix); }
 
 // The comma-terminated values of `userData` (the text after the last comma is dropped), then "0"
 // until the list holds `padTo` entries or, with padTo below 0, once per value.

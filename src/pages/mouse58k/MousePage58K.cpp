@@ -26,14 +26,14 @@ constexpr int kFireTab = 4;
 
 MousePage58K::MousePage58K(MainFrame& owner, const Chip58K& chip)
     : DevicePage(owner, {chip.chip, chip.connectErrorNotice, chip.macroChip},
-                 ChipControlName(L"XML\\MousePage_@.xml", chip.suffix)),
+                 MousePageLayoutFile(chip.suffix)),
       chip_(chip),
       record_(chip.record) {
     RegisterLivePage(this, alive_);
 }
 
 void MousePage58K::ReadAhead(const Chip58K& chip) {
-    UiLayoutBuilder::Prefetch(ChipControlName(L"XML\\MousePage_@.xml", chip.suffix));
+    UiLayoutBuilder::Prefetch(MousePageLayoutFile(chip.suffix));
 }
 
 MousePage58K::~MousePage58K() {
