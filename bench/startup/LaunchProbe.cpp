@@ -2,7 +2,6 @@
 
 #include <psapi.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "LaunchClock.h"
@@ -57,11 +56,12 @@ RECT InWindow(const RECT& screen, const RECT& window) {
                 screen.bottom - window.top};
 }
 
-// The earliest sample from which on the window kept its final look, or -1.
-double FinalLookSince(const std::vector<LookSample>& samples, std::uint64_t finalLook) {
+// The earliest sample from which on the window kept its final look outside `hidden`, or -1.
+double FinalLookSince(const std::vector<LookSample>& samples, const WindowLook& finalLook, SIZE size,
+                      const RECT& hidden) {
     double since = -1;
     for (const LookSample& sample : samples) {
-        if (sample.look != finalLook) since = -1;
+        if (!SameLookOutside(sample.look, finalLook, size, hidden)) since = -1;
         else if (since < 0) since = sample.atMs;
     }
     return since;
@@ -89,7 +89,7 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
                         &startup, &process))
         return result;
     HWND window = nullptr;
-    RECT windowRect{}, boxRect{};
+    RECT windowRect{}, watchedRect{}, boxArea{};
     bool painted = false, boxSeen = false, done = false;
     LookWatch looks(start);
     const DWORD begin = GetTickCount();
@@ -107,13 +107,17 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
                 done = true;
             }
         }
-        if (painted && readsBox && windows.other) {
-            RECT rect{};
-            GetWindowRect(windows.other, &rect);
-            // Looks taken before the box settled in its place hid another part of the window.
-            if (!boxSeen || !EqualRect(&rect, &boxRect)) looks.Watch(windowRect, InWindow(rect, windowRect));
-            boxSeen = true;
-            boxRect = rect;
+        if (painted && readsBox) {
+            // Looked at from the first paint on, the box or not: the values may be drawn before it shows.
+            // Looks taken before the window settled in its place are dropped.
+            if (!EqualRect(&windowRect, &watchedRect)) looks.Watch(windowRect);
+            watchedRect = windowRect;
+            if (windows.other) {
+                RECT rect{};
+                GetWindowRect(windows.other, &rect);
+                UnionRect(&boxArea, &boxArea, &rect);
+                boxSeen = true;
+            }
         }
         if (painted && boxSeen && !windows.other && PaintComplete(window)) {
             result.readMs = MillisecondsSince(start);
@@ -126,8 +130,9 @@ LaunchResult LaunchAndProbe(const std::wstring& exe, const std::wstring& argumen
         result.windowSize = SIZE{windowRect.right - windowRect.left, windowRect.bottom - windowRect.top};
         if (readsBox) {
             const std::vector<LookSample> samples = looks.Stop();
-            const std::uint64_t finalLook = ScreenSampler().Look(windowRect, InWindow(boxRect, windowRect));
-            const double since = FinalLookSince(samples, finalLook);
+            // Compared outside wherever the box was: the looks before it opened show the window there.
+            const WindowLook finalLook = ScreenSampler().Look(windowRect);
+            const double since = FinalLookSince(samples, finalLook, result.windowSize, InWindow(boxArea, windowRect));
             result.valuesOnlyAtEnd = since < 0;
             result.valuesMs = since < 0 ? result.readMs : since;
         }

@@ -3,11 +3,10 @@
 #include "LaunchClock.h"
 #include "ScreenSampler.h"
 
-void LookWatch::Watch(const RECT& window, const RECT& hidden) {
+void LookWatch::Watch(const RECT& window) {
     {
         std::lock_guard<std::mutex> hold(lock_);
         window_ = window;
-        hidden_ = hidden;
         ++places_;
         samples_.clear();
     }
@@ -37,19 +36,18 @@ constexpr DWORD kPauseMs = 5;
 void LookWatch::TakeLooks() {
     ScreenSampler sampler;
     while (!stop_) {
-        RECT window, hidden;
+        RECT window;
         unsigned place;
         {
             std::lock_guard<std::mutex> hold(lock_);
             window = window_;
-            hidden = hidden_;
             place = places_;
         }
         const double atMs = MillisecondsSince(launch_);
-        const std::uint64_t look = sampler.Look(window, hidden);
+        WindowLook look = sampler.Look(window);
         {
             std::lock_guard<std::mutex> hold(lock_);
-            if (place == places_) samples_.push_back({atMs, look});
+            if (place == places_) samples_.push_back({atMs, std::move(look)});
         }
         // A look costs the X server, which the program watched shares, several ms: a pause leaves it room.
         Sleep(kPauseMs);

@@ -1,7 +1,5 @@
 #include "ScreenSampler.h"
 
-#include <algorithm>
-
 ScreenSampler::~ScreenSampler() {
     if (memory_) {
         SelectObject(memory_, old_);
@@ -30,24 +28,42 @@ bool ScreenSampler::Fit(int width, int height) {
     return true;
 }
 
-std::uint64_t ScreenSampler::Look(const RECT& window, const RECT& hidden) {
+namespace {
+
+int TilesAcross(int pixels) { return (pixels + ScreenSampler::kTilePixels - 1) / ScreenSampler::kTilePixels; }
+
+}  // namespace
+
+WindowLook ScreenSampler::Look(const RECT& window) {
     const int width = window.right - window.left, height = window.bottom - window.top;
     if (!Fit(width, height) || !BitBlt(memory_, 0, 0, width, height, screen_, window.left, window.top, SRCCOPY))
-        return 0;
+        return {};
     GdiFlush();
-    const int hideLeft = std::clamp<int>(hidden.left, 0, width), hideRight = std::clamp<int>(hidden.right, 0, width);
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&hash](const std::uint32_t* from, const std::uint32_t* to) {
-        for (; from < to; ++from) hash = (hash ^ (*from & 0xFFFFFFu)) * 1099511628211ull;
-    };
+    const int across = TilesAcross(width);
+    WindowLook look(static_cast<std::size_t>(across) * TilesAcross(height), 1469598103934665603ull);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = bits_ + static_cast<std::size_t>(y) * width;
-        if (y >= hidden.top && y < hidden.bottom) {
-            mix(row, row + hideLeft);
-            mix(row + hideRight, row + width);
-        } else {
-            mix(row, row + width);
+        std::uint64_t* tiles = look.data() + static_cast<std::size_t>(y / kTilePixels) * across;
+        for (int x = 0; x < width; ++x) {
+            std::uint64_t& hash = tiles[x / kTilePixels];
+            hash = (hash ^ (row[x] & 0xFFFFFFu)) * 1099511628211ull;
         }
     }
-    return hash;
+    return look;
+}
+
+bool SameLookOutside(const WindowLook& a, const WindowLook& b, SIZE size, const RECT& hidden) {
+    const int across = TilesAcross(size.cx), down = TilesAcross(size.cy);
+    if (a.empty() || a.size() != b.size() || a.size() != static_cast<std::size_t>(across) * down) return false;
+    const int tile = ScreenSampler::kTilePixels;
+    for (int ty = 0; ty < down; ++ty) {
+        for (int tx = 0; tx < across; ++tx) {
+            const RECT area{tx * tile, ty * tile, (tx + 1) * tile, (ty + 1) * tile};
+            RECT overlap{};
+            if (IntersectRect(&overlap, &area, &hidden)) continue;
+            const std::size_t at = static_cast<std::size_t>(ty) * across + tx;
+            if (a[at] != b[at]) return false;
+        }
+    }
+    return true;
 }

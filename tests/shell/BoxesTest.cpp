@@ -76,6 +76,8 @@ TEST(ProgressBox, IsShownWhileTheReadWorkerRunsAndClosesOnce) {
     EXPECT_TRUE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(GetWindow(box, GW_OWNER), running.Window());
     UiTest::PumpPending(100);
+    EXPECT_EQ(GetWindowLongW(box, GWL_STYLE) & (WS_POPUP | WS_VISIBLE), WS_POPUP | WS_VISIBLE);
+    EXPECT_FALSE(IsWindowEnabled(running.Window())) << "the window under the box takes no input";
     EXPECT_TRUE(UiTest::SaveScreenshot(box, TestSupport::ScreensDir() + L"progress_box.png"));
     // A second end message reaching the closing box does no harm.
     PostMessageW(box, MSG_UPDATE_PROFILE, 0, kUpdateProfileParam);

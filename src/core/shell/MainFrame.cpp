@@ -95,7 +95,7 @@ void MainFrame::ReceiveNotification(UiNotification& notification) {
         }
     }
     if (UiEqualsNoCase(type, L"windowinit")) {
-        StartWorker(kAllPages, ReadAllThreadProc, static_cast<int>(notification.lParam));
+        StartReadOnWindowInit(static_cast<int>(notification.lParam));
         return;
     }
     CControlUI* sender = notification.sender;

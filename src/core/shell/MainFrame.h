@@ -91,12 +91,20 @@ protected:
     CControlUI* MakeCustomControl(const wchar_t* tag) override;
 
 private:
+    // When the progress box shows: at once, or once the first drawing of this window, under way, is done.
+    enum class BoxShows { AtOnce, AfterFirstDrawing };
+    // Posted to this window for a box that shows after the first drawing.
+    static constexpr UINT kShowProgressBoxMessage = WM_APP + 0x160;
+
     WorkerBlock MakeWorkerBlock(unsigned pageMask, int code) const;
-    void StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadProc, int code);
+    void StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadProc, int code,
+                        BoxShows boxShows = BoxShows::AtOnce);
+    void StartReadOnWindowInit(int code);
     void RunQueuedReads();
     // The read worker has read the page of `slot`: it no longer serves it.
     void ReleasePage(int slot);
-    void OpenProgressBox();
+    void OpenProgressBox(BoxShows boxShows);
+    void ShowProgressBox();
     void CloseProgressBox(WPARAM wParam, LPARAM lParam);   // the box closes itself on 1002
     void EndWorker(WPARAM wParam, LPARAM lParam);
     void OnWriteRequest(int selector, LPARAM code);

@@ -47,6 +47,9 @@ LRESULT MainFrame::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
         if (OnClose(wParam)) return 0;
         break;
+    case kShowProgressBoxMessage:
+        ShowProgressBox();
+        return 0;
     case MSG_UPDATE_PROFILE:
         OnUpdateProfile(wParam, lParam);
         break;
