@@ -10,8 +10,9 @@ struct LaunchResult {
     // Launch to the main window's first paint complete: visible, no update region left, and a WM_NULL sent
     // to it answered (the update region empties at BeginPaint, the drawing ends at EndPaint).
     double firstPaintMs = 0;
-    // Programs that read their devices behind a progress box: launch to the main window showing, outside the
-    // box, the look it has once everything is read (the open page's device values painted); -1 when no box.
+    // Programs that read their devices behind a progress box: launch to the main window showing, outside
+    // wherever the box was, the look it has once everything is read (the open page's device values painted),
+    // looked at from the first paint on; -1 when no box.
     double valuesMs = -1;
     bool valuesOnlyAtEnd = false;   // that look came only with the box gone
     // Launch to the box gone and the window painted again (every page read); the first paint without a box.
