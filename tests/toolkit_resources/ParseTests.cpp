@@ -5,6 +5,11 @@
 
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiParse.h"
+#include "toolkit/resources/UiString.h"
+
+#include <string>
+
+#include <windows.h>
 
 TEST(UiParse, Colours) {
     struct Case { const wchar_t* text; bool ok; DWORD argb; };
@@ -85,4 +90,31 @@ TEST(UiImageDrawInfo, ParsesDescriptions) {
     EXPECT_EQ(bad.fade, 0);
 
     EXPECT_TRUE(UiImageDrawInfo(L"").file.empty());
+}
+
+// Names compare as the system's ordinal folding does, every pair of ASCII code units and text beyond ASCII alike.
+TEST(UiString, EqualsNoCaseAgreesWithTheSystemsOrdinalFolding) {
+    const auto system = [](std::wstring_view a, std::wstring_view b) {
+        if (a.size() != b.size()) return false;
+        if (a.empty()) return true;
+        return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                                    TRUE) == CSTR_EQUAL;
+    };
+    for (wchar_t x = 0; x < 0x80; ++x) {
+        for (wchar_t y = 0; y < 0x80; ++y) {
+            const std::wstring a{L'k', x, L'z'}, b{L'K', y, L'Z'};
+            ASSERT_EQ(UiEqualsNoCase(a, b), system(a, b)) << int(x) << " " << int(y);
+        }
+    }
+    struct Case { const wchar_t* a; const wchar_t* b; bool equal; };
+    const Case cases[] = {
+        {L"bkimage", L"BkImage", true}, {L"", L"", true},          {L"@", L"`", false},
+        {L"[", L"{", false},             {L"text", L"texts", false}, {L"\u00c4bc", L"\u00e4BC", true},
+        {L"x\u00e4y", L"X\u00c4Y", true}, {L"x\u00e4y", L"X\u00c4Z", false}, {L"k", L"\u212a", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
+        EXPECT_EQ(UiEqualsNoCase(c.a, c.b), c.equal);
+        EXPECT_EQ(UiEqualsNoCase(c.a, c.b), system(c.a, c.b));
+    }
 }
