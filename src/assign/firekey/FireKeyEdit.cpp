@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/color/ColorPicker.h"
+#include "core/data/ChipPattern.h"
 #include "core/shell/HiddenConfig.h"
 #include "core/shell/MainFrame.h"
 
@@ -12,17 +13,6 @@ constexpr const wchar_t* kPresetButtons[FireKeyEdit::kPresets] = {
     L"gun_AKM_@", L"gun_M16_@", L"gun_M4_@", L"gun_UMP9_@", L"gun_SCAR-L_@", L"gun_556mm_Fire_@", L"gun_762mm_Fire_@"};
 constexpr std::uint8_t kFireMacroType = 11;
 constexpr std::uint8_t kKeepLeftBit = 16;
-
-// "@" becomes the chip suffix and "#" the group number (nothing for a panel of one group).
-UiString ExpandName(const wchar_t* pattern, const wchar_t* suffix, const UiString& group) {
-    UiString name;
-    for (const wchar_t* c = pattern; *c; ++c) {
-        if (*c == L'@') name += suffix;
-        else if (*c == L'#') name += group;
-        else name += *c;
-    }
-    return name;
-}
 
 DWORD OpaqueColour(const FireBlock& block) {
     const auto& v = block.values;
@@ -43,7 +33,7 @@ FireKeyEdit::~FireKeyEdit() {
     if (CPaintManagerUI* manager = FetchManager()) manager->RemoveNotificationListener(this);
 }
 
-UiString FireKeyEdit::LayoutFile() const { return ExpandName(L"XML\\FireKeyEdit_@.xml", chip_.suffix, L""); }
+UiString FireKeyEdit::LayoutFile() const { return ExpandChipPattern(L"XML\\FireKeyEdit_@.xml", chip_.suffix); }
 
 // Parsed on the toolkit's reading thread while the page around it is built.
 void FireKeyEdit::MadeByLayoutHook() { UiLayoutBuilder::Prefetch(LayoutFile()); }
@@ -64,7 +54,8 @@ UiString FireKeyEdit::GroupName(Field field, int group) const {
         L"result_fire_shoot_time_Value#_@",
         L"result_fire_color#_@"};
     const wchar_t* pattern = field == kCount ? chip_.countEdit : kPatterns[field];
-    return ExpandName(pattern, chip_.suffix, chip_.groups == 1 ? UiString() : NumberText(group + 1));
+    // "#" is the group number, nothing for a panel of one group.
+    return ExpandChipPattern(pattern, chip_.suffix, chip_.groups == 1 ? UiString() : NumberText(group + 1));
 }
 
 CControlUI* FireKeyEdit::Find(const UiString& name) const {
@@ -73,7 +64,7 @@ CControlUI* FireKeyEdit::Find(const UiString& name) const {
 }
 
 CCheckBoxUI* FireKeyEdit::KeepLeftBox() const {
-    CControlUI* box = Find(ExpandName(L"keep_left_check_@", chip_.suffix, L""));
+    CControlUI* box = Find(ExpandChipPattern(L"keep_left_check_@", chip_.suffix));
     return box ? static_cast<CCheckBoxUI*>(box->AsInterface(L"CheckBoxUI")) : nullptr;
 }
 
@@ -261,7 +252,7 @@ void FireKeyEdit::ReceiveNotification(UiNotification& notification) {
         OutputDebugStringW((name + L"----FireKeyEdit_" + chip_.suffix + L"----" + type + L";\n").c_str());
     if (UiEqualsNoCase(type, L"click")) {
         for (int preset = 0; preset < kPresets; ++preset) {
-            if (UiEqualsNoCase(name, ExpandName(kPresetButtons[preset], chip_.suffix, L""))) {
+            if (UiEqualsNoCase(name, ExpandChipPattern(kPresetButtons[preset], chip_.suffix))) {
                 LoadFromData(preset);
                 return;
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/ChipPattern.h"
 #include "core/shell/ControlLookup.h"
 #include "core/shell/MainFrame.h"
 #include "macro/dialogs/MacroEditRules.h"
@@ -46,11 +47,7 @@ MacroRepeatSettings MacroPageCore::Settings() const {
     return {repeatMode, chip_.format.RepeatCount(count ? count->FetchText() : UiString(L"1")), stopMode};
 }
 
-UiString MacroPageCore::LayoutFile() const {
-    UiString layout = LayoutPattern();
-    if (const auto at = layout.find(L'@'); at != UiString::npos) layout.replace(at, 1, chip_.suffix);
-    return layout;
-}
+UiString MacroPageCore::LayoutFile() const { return ExpandChipPattern(LayoutPattern(), chip_.suffix); }
 
 // Parsed on the toolkit's reading thread while the page around it is built.
 void MacroPageCore::MadeByLayoutHook() { UiLayoutBuilder::Prefetch(LayoutFile()); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "core/data/ChipPattern.h"
+
 namespace {
 
 constexpr int kMaxButtons = 64;
@@ -14,13 +16,7 @@ bool StartsWithNoCase(const UiString& text, std::wstring_view prefix) {
 }  // namespace
 
 UiString ChipControlName(const wchar_t* pattern, const wchar_t* suffix, int n) {
-    UiString name;
-    for (const wchar_t* c = pattern; *c; ++c) {
-        if (*c == L'@') name += suffix;
-        else if (*c == L'#') name += std::to_wstring(n);
-        else name += *c;
-    }
-    return name;
+    return ExpandChipPattern(pattern, suffix, std::to_wstring(n));
 }
 
 std::vector<UiString> BuildDpiTextList(const UiString& userData, int padTo) {
