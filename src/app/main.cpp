@@ -6,13 +6,28 @@
 #include "FaultProbe.h"
 #endif
 
+#include "toolkit/resources/UiSystemLibrary.h"
+
 #include <new>
 #include <objbase.h>
-#include <ole2.h>
 
 #include <string>
 
 namespace {
+
+// COM and OLE from the system's ole32.dll, loaded on first use rather than imported: an import would load it,
+// and the libraries it needs, before the program starts (several ms under Wine). The layouts parsed ahead
+// load it first, on their helper thread, while this thread starts the window system.
+struct OleEntries {
+    using Initialize = HRESULT(WINAPI*)(LPVOID);
+    using Uninitialize = void(WINAPI*)();
+    Initialize coInitialize = UiSystemFunctionAs<Initialize>(L"ole32.dll", "CoInitialize");
+    Initialize oleInitialize = UiSystemFunctionAs<Initialize>(L"ole32.dll", "OleInitialize");
+    Uninitialize oleUninitialize = UiSystemFunctionAs<Uninitialize>(L"ole32.dll", "OleUninitialize");
+    Uninitialize coUninitialize = UiSystemFunctionAs<Uninitialize>(L"ole32.dll", "CoUninitialize");
+
+    bool Complete() const { return coInitialize && oleInitialize && oleUninitialize && coUninitialize; }
+};
 
 // The rich-edit library, from the system folder only; a failure is ignored.
 HMODULE LoadRichEdit() {
@@ -39,9 +54,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     MainFrame::ReadAhead(AppPageCatalog());
     CPaintManagerUI::PutInstance(instance);
     HMODULE richEdit = LoadRichEdit();
-    CoInitialize(nullptr);
-    OleInitialize(nullptr);
-    if (FAILED(CoInitialize(nullptr))) return 0;
+    const OleEntries ole;
+    // Without the library COM is unusable, as when its second initialisation fails.
+    if (!ole.Complete()) return 0;
+    ole.coInitialize(nullptr);
+    ole.oleInitialize(nullptr);
+    if (FAILED(ole.coInitialize(nullptr))) return 0;
 
     auto* frame = new (std::nothrow) MainFrame(AppPageCatalog());
     if (!frame) return 0;
@@ -56,8 +74,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     CPaintManagerUI::PumpMessagesUntilQuit();
 
     CPaintManagerUI::ShutdownToolkit();
-    OleUninitialize();
-    CoUninitialize();
+    ole.oleUninitialize();
+    ole.coUninitialize();
     if (richEdit) FreeLibrary(richEdit);
     return 0;
 }

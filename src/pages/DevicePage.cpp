@@ -23,11 +23,13 @@ void DevicePage::FirstShownHook() { BuildControls(UiLayoutDocument::Read(layoutF
 void DevicePage::BuildControls(std::optional<UiLayoutDocument> layout) {
     if (built_ || !layout) return;
     built_ = true;
-    // Only what the page shows reads the macro store: it is loaded with the page's controls.
-    if (chip_.macros) LoadChipMacros(*chip_.macros);
     UiLayoutBuilder builder;
     CControlUI* root = builder.Build(*layout, this, FetchManager());
     layout.reset();
+    // Only what the page shows reads the macro store: it is loaded with the page's controls, before
+    // they are attached (their initialisation reads it). Between the two, the layouts the controls named
+    // for reading ahead while they were made are parsed meanwhile.
+    if (chip_.macros) LoadChipMacros(*chip_.macros);
     if (!root) return;
     AppendItem(root);
     OnControlsBuilt();

@@ -91,6 +91,21 @@ TEST_F(PointerSettings, ReadsLevelsFromTheRegistryTexts) {
     }
 }
 
+// The start-up read made on a helper thread is taken once: a later take reads the system as it is then.
+TEST_F(PointerSettings, AReadMadeAheadIsTakenOnceAndLaterTakesReadTheSystemAgain) {
+    PutValue(kMouse, L"DoubleClickSpeed", L"900");
+    PutSystemMouseSpeed(20);
+    ReadSystemMouseSettingsAhead();
+    TakeSystemMouseSettingsReadAhead();
+    EXPECT_EQ(SystemMouseSettings.doubleClickLevel, 1);
+    EXPECT_EQ(SystemMouseSettings.pointerSpeedLevel, 11);
+    PutValue(kMouse, L"DoubleClickSpeed", L"270");
+    PutSystemMouseSpeed(2);
+    TakeSystemMouseSettingsReadAhead();
+    EXPECT_EQ(SystemMouseSettings.doubleClickLevel, 10);
+    EXPECT_EQ(SystemMouseSettings.pointerSpeedLevel, 2);
+}
+
 TEST_F(PointerSettings, ValuesThatAreNotBoundedStringsKeepTheDefaults) {
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kMouse, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);

@@ -3,7 +3,11 @@
 
 #include "TestDib.h"
 #include "toolkit/resources/UiImage.h"
+#include "toolkit/resources/UiPixels.h"
 #include "toolkit/resources/UiText.h"
+#include "toolkit/resources/UiTextAhead.h"
+
+#include <vector>
 
 namespace {
 
@@ -135,4 +139,37 @@ TEST_F(Text, MarkupDrawsGapsAndImagePieces) {
     EXPECT_GT(row, 20);   // in the bottom line
     EXPECT_EQ(dib_.At(114, row), 0xFFFF0000u);
     EXPECT_EQ(dib_.At(113, row), 0u);   // right-aligned
+}
+
+// A mask made ahead on the helper thread blends into exactly the pixels the drawing makes itself, over a
+// ground and in a colour of its own; it is taken once, and one still not made is drawn without it.
+TEST_F(Text, AMaskMadeAheadBlendsTheSamePixelsAsTheDrawingAndIsTakenOnce) {
+    const UiDirectPixels direct(dib_.Dc());
+    const RECT rect{7, 3, 113, 37};
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
+    const wchar_t* const text = L"Wg 42% &";
+    dib_.Fill(0xFF336699);
+    Draw(text, rect, 0xC0F0E0D0, format, false);
+    const std::vector<uint32_t> drawn(dib_.Bits(), dib_.Bits() + dib_.Width() * dib_.Height());
+    EXPECT_GT(CountAlpha(rect, 255), 1000) << "the ground stays opaque under the text";
+
+    UiMakeTextAhead({UiTextDraw{text, font_, 106, 34, format}});
+    Sleep(200);   // one small mask takes the helper well under a millisecond
+    std::unique_ptr<UiTextMask> mask = UiTakeTextAhead(text, font_, 106, 34, format);
+    ASSERT_NE(mask, nullptr) << "made ahead";
+    EXPECT_EQ(UiTakeTextAhead(text, font_, 106, 34, format), nullptr) << "taken once";
+    dib_.Fill(0xFF336699);
+    ASSERT_TRUE(UiBlendTextMask(dib_.Dc(), rect.left, rect.top, *mask, 0xC0F0E0D0));
+    int differing = 0;
+    for (int i = 0; i < dib_.Width() * dib_.Height(); ++i) differing += dib_.Bits()[i] != drawn[i];
+    EXPECT_EQ(differing, 0);
+
+    // Another size, font or format is another text; a drop leaves nothing to take.
+    UiMakeTextAhead({UiTextDraw{text, font_, 106, 34, format}});
+    Sleep(200);
+    EXPECT_EQ(UiTakeTextAhead(text, font_, 105, 34, format), nullptr);
+    EXPECT_EQ(UiTakeTextAhead(text, nullptr, 106, 34, format), nullptr);
+    EXPECT_EQ(UiTakeTextAhead(text, font_, 106, 34, format | DT_RIGHT), nullptr);
+    UiDropTextAhead();
+    EXPECT_EQ(UiTakeTextAhead(text, font_, 106, 34, format), nullptr);
 }

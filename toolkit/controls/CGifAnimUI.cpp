@@ -84,7 +84,7 @@ void CGifAnimUI::PaintImages(HDC dc) {
     if (!src) return;
     HGDIOBJ old = SelectObject(src, image->bitmap);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, pos_.left, pos_.top, pos_.right - pos_.left, pos_.bottom - pos_.top, src, 0, 0, image->width,
+    GdiAlphaBlend(dc, pos_.left, pos_.top, pos_.right - pos_.left, pos_.bottom - pos_.top, src, 0, 0, image->width,
                image->height, blend);
     SelectObject(src, old);
     DeleteDC(src);

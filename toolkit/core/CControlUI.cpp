@@ -229,6 +229,7 @@ HFONT CControlUI::FontHandle() const {
 }
 
 void CControlUI::DrawTextIn(HDC dc, const RECT& rect, const UiString& text, DWORD argb, UINT dtFormat) const {
+    if (manager_ && manager_->CollectText(*this, rect, text, argb, dtFormat)) return;
     UiDrawText(dc, rect, text, argb, FontHandle(), dtFormat, showHtml_, CPaintManagerUI::FetchResourcePath(),
                CPaintManagerUI::FetchDpiPercent());
 }

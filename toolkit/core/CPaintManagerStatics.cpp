@@ -1,5 +1,6 @@
 // The process-wide part of the paint manager: instance, paths, DPI, the UI-thread closure queue,
 // deferred deletion of removed controls.
+#include <chrono>
 #include <memory>
 
 #include "toolkit/core/CControlUI.h"
@@ -39,6 +40,12 @@ LRESULT CALLBACK MessageWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 }  // namespace
+
+void UiAwaitClosures(DWORD maxMs) {
+    UiToolkitGlobals& g = UiToolkitGlobals::Get();
+    std::unique_lock<std::mutex> hold(g.lock);
+    g.closureQueued.wait_for(hold, std::chrono::milliseconds(maxMs), [&g] { return !g.closures.empty(); });
+}
 
 void UiRunPendingClosures() {
     UiToolkitGlobals& g = UiToolkitGlobals::Get();
@@ -242,7 +249,9 @@ void CPaintManagerUI::PostToUiThread(std::function<void()> closure) {
     if (!PostMessageW(g.messageWindow, kRunClosureMessage, 0, 0)) {
         UiTrace(L"PostMessageW to the message window failed: closure dropped");
         g.closures.pop_back();
+        return;
     }
+    g.closureQueued.notify_one();
 }
 
 void CPaintManagerUI::SendToUiThread(std::function<void()> closure) {

@@ -10,6 +10,7 @@
 #include "toolkit/core/UiPaintBuffer.h"
 #include "toolkit/core/UiToolkitState.h"
 #include "toolkit/resources/UiPixels.h"
+#include "toolkit/resources/UiTextAhead.h"
 #include "toolkit/resources/UiTrace.h"
 
 namespace {
@@ -363,19 +364,24 @@ void CPaintManagerUI::HoldFirstDrawingUntil(std::function<bool()> settled, DWORD
     firstDrawingMaxWaitMs_ = maxWaitMs;
 }
 
-// The images the shown controls draw are decoded on a helper thread while the "windowinit" listeners run
-// (a progress box opened there takes a while), instead of one after another inside the first drawing.
-void CPaintManagerUI::ReadFirstDrawingImagesAhead() {
+// The shown controls paint into a scratch DC while what they would draw is being collected.
+void CPaintManagerUI::PaintShownForCollecting(void (CControlUI::*paint)(HDC)) {
     if (!root_) return;
     HDC scratch = CreateCompatibleDC(nullptr);
     if (!scratch) return;
+    root_->VisitSubtree([scratch, paint](CControlUI& control) {
+        if (control.FetchShown()) (control.*paint)(scratch);
+    });
+    DeleteDC(scratch);
+}
+
+// The images the shown controls draw are decoded on a helper thread while the "windowinit" listeners run
+// (a progress box opened there takes a while), instead of one after another inside the first drawing.
+void CPaintManagerUI::ReadFirstDrawingImagesAhead() {
     std::vector<UiString> descriptions;
     collectedImages_ = &descriptions;
-    root_->VisitSubtree([scratch](CControlUI& control) {
-        if (control.FetchShown()) control.PaintImages(scratch);
-    });
+    PaintShownForCollecting(&CControlUI::PaintImages);
     collectedImages_ = nullptr;
-    DeleteDC(scratch);
     std::vector<UiString> files;
     for (const UiString& description : descriptions) {
         const UiString file = UiImageDrawInfo(description).file;
@@ -390,13 +396,37 @@ bool CPaintManagerUI::CollectImage(const UiString& description) {
     return true;
 }
 
+// While the first drawing is held, the masks of the texts the shown controls draw are made on a helper
+// thread; the drawing blends those it finds made instead of rasterising each text itself.
+void CPaintManagerUI::DrawFirstDrawingTextsAhead() {
+    std::vector<UiTextDraw> texts;
+    collectedTexts_ = &texts;
+    PaintShownForCollecting(&CControlUI::PaintText);
+    collectedTexts_ = nullptr;
+    UiMakeTextAhead(std::move(texts));
+}
+
+// Only plain texts the drawing will show whole: one a parent cuts is drawn clipped, from a layer of its own.
+bool CPaintManagerUI::CollectText(const CControlUI& control, const RECT& rect, const UiString& text, DWORD argb,
+                                  UINT format) {
+    if (!collectedTexts_) return false;
+    RECT shown{};
+    const RECT visible = control.VisibleRect();
+    if (!control.FetchShowHtml() && (argb >> 24) != 0 && !text.empty() && IntersectRect(&shown, &rect, &visible) &&
+        EqualRect(&shown, &rect))
+        collectedTexts_->push_back(
+            UiTextDraw{text, control.FontHandle(), rect.right - rect.left, rect.bottom - rect.top, format});
+    return true;
+}
+
 void CPaintManagerUI::AwaitFirstDrawing() {
     const std::function<bool()> settled = std::exchange(firstDrawingSettled_, nullptr);
     if (!settled) return;
     const ULONGLONG start = GetTickCount64();
-    // A closure may close the window.
+    // A closure may close the window. The wait takes no message (one sent from another thread or the window
+    // system's own would run inside this paint) and ends as soon as a closure is handed over.
     while (window_ && !settled() && GetTickCount64() - start < firstDrawingMaxWaitMs_) {
-        Sleep(1);
+        UiAwaitClosures(1);
         UiRunPendingClosures();
     }
 }
@@ -417,6 +447,13 @@ void CPaintManagerUI::RenderInto(HDC dc, const RECT& client, bool targetBlack) {
 
 void CPaintManagerUI::OnPaint() {
     HWND window = window_;
+    // The text masks made ahead are for the first drawing only.
+    struct DropTextAhead {
+        bool armed = false;
+        ~DropTextAhead() {
+            if (armed) UiDropTextAhead();
+        }
+    } dropTextAhead;
     if (!windowInitSent_ && !windowInitHeld_) {
         // Once, after the first layout and before the first drawing. What the listeners start there may have
         // handed the UI thread closures by now (a worker that has read a page): they run before the drawing,
@@ -430,6 +467,10 @@ void CPaintManagerUI::OnPaint() {
         windowInitSent_ = true;
         RaiseNotify(nullptr, L"windowinit");
         if (!window_) return;
+        if (firstDrawingSettled_) {
+            dropTextAhead.armed = true;
+            DrawFirstDrawingTextsAhead();
+        }
         UiRunPendingClosures();
         AwaitFirstDrawing();
         if (!window_) return;

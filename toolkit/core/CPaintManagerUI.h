@@ -15,6 +15,8 @@
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiString.h"
 
+struct UiTextDraw;
+
 class UiFontTable;
 
 class CPaintManagerUI {
@@ -125,6 +127,8 @@ public:
     // While the images the first drawing takes are collected, a control's DrawImage hands its description
     // here and draws nothing (true).
     bool CollectImage(const UiString& description);
+    // Likewise for a text `control` draws in `rect` (true: nothing drawn), while the texts are collected.
+    bool CollectText(const CControlUI& control, const RECT& rect, const UiString& text, DWORD argb, UINT format);
     // Paints the whole tree into `dc` (client-sized, zero origin) as WM_PAINT would.
     void RenderTo(HDC dc, const RECT& client);
 
@@ -152,7 +156,9 @@ private:
     void DropName(CControlUI* control);
     void PaintThroughBuffer(HDC screen, const RECT& dirty);
     void RenderInto(HDC dc, const RECT& client, bool targetBlack);
+    void PaintShownForCollecting(void (CControlUI::*paint)(HDC));
     void ReadFirstDrawingImagesAhead();
+    void DrawFirstDrawingTextsAhead();
     void AwaitFirstDrawing();
     void StopAllTimers();
 
@@ -187,6 +193,7 @@ private:
     bool layingOut_ = false;
     bool layingOutInPlace_ = false;     // the running layout invalidates what it moves
     std::vector<UiString>* collectedImages_ = nullptr;
+    std::vector<UiTextDraw>* collectedTexts_ = nullptr;
     bool windowInitSent_ = false;
     std::function<bool()> firstDrawingSettled_;
     DWORD firstDrawingMaxWaitMs_ = 0;

@@ -20,7 +20,7 @@ TRIVERTEX Vertex(LONG x, LONG y, DWORD argb) {
 void FillSegment(HDC dc, const RECT& rc, DWORD from, DWORD to, bool horizontal) {
     TRIVERTEX v[2] = {Vertex(rc.left, rc.top, from), Vertex(rc.right, rc.bottom, to)};
     GRADIENT_RECT g{0, 1};
-    GradientFill(dc, v, 2, &g, 1, horizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
+    GdiGradientFill(dc, v, 2, &g, 1, horizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void UiFillRect(HDC dc, const RECT& rc, DWORD argb) {
     HDC src = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(src, bmp);
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, src, 0, 0, 1, 1, blend);
+    GdiAlphaBlend(dc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, src, 0, 0, 1, 1, blend);
     SelectObject(src, old);
     DeleteDC(src);
     DeleteObject(bmp);

@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide state of the toolkit, shared by the paint manager's source files (not a public header).
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@ struct UiToolkitGlobals {
     UiString instancePath;   // empty: not asked yet, or not found
     HINSTANCE instancePathOf = nullptr;
     std::deque<std::function<void()>> closures;
+    std::condition_variable closureQueued;   // wakes UiAwaitClosures
     // Closures run ahead of their messages (UiRunPendingClosures): that many of the message window's
     // messages find their closure gone and do nothing.
     std::size_t closuresRunAhead = 0;
@@ -44,6 +46,8 @@ struct UiToolkitGlobals {
 
 // Runs, in their order, the closures posted so far, ahead of their messages; UI thread.
 void UiRunPendingClosures();
+// Waits at most `maxMs` for a closure to be posted (none pending), taking no message meanwhile; UI thread.
+void UiAwaitClosures(DWORD maxMs);
 
 // Names compared without regard to case are kept upper-cased.
 UiString UiUpperCase(const UiString& text);

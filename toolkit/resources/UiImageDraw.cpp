@@ -59,7 +59,7 @@ public:
         const int sw = part.right - part.left, sh = part.bottom - part.top;
         if (!opaque) {
             const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(fade_), AC_SRC_ALPHA};
-            return AlphaBlend(dc_, cell.left, cell.top, w, h, memory_, part.left, part.top, sw, sh, blend) != FALSE;
+            return GdiAlphaBlend(dc_, cell.left, cell.top, w, h, memory_, part.left, part.top, sw, sh, blend) != FALSE;
         }
         if (w == sw && h == sh)
             return BitBlt(dc_, cell.left, cell.top, w, h, memory_, part.left, part.top, SRCCOPY) != FALSE;

@@ -6,6 +6,7 @@
 
 #include "toolkit/resources/UiImage.h"
 #include "toolkit/resources/UiParse.h"
+#include "toolkit/resources/UiTextAhead.h"
 #include "toolkit/resources/UiTextLayer.h"
 
 namespace {
@@ -197,6 +198,11 @@ void UiDrawText(HDC dc, const RECT& rect, const UiString& text, DWORD argb, HFON
     if ((argb >> 24) == 0) return;   // alpha 0: no colour, nothing drawn
     RECT visible{};
     if (!VisiblePart(dc, rect, visible)) return;
+    if (EqualRect(&visible, &rect)) {
+        const std::unique_ptr<UiTextMask> ahead =
+            UiTakeTextAhead(text, font, rect.right - rect.left, rect.bottom - rect.top, dtFormat);
+        if (ahead && UiBlendTextMask(dc, rect.left, rect.top, *ahead, argb)) return;
+    }
     UiTextLayer layer(dc, visible.right - visible.left, visible.bottom - visible.top, font);
     if (!layer.Ready()) return;
     RECT local = rect;

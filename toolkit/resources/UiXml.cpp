@@ -9,13 +9,21 @@
 
 #include "toolkit/resources/UiComPtr.h"
 #include "toolkit/resources/UiFile.h"
+#include "toolkit/resources/UiSystemLibrary.h"
 #include "toolkit/resources/UiTrace.h"
 
 namespace {
 
-// A stream over a copy of `bytes`, or null. From the COM library the program loads at start anyway: the shell
-// helpers' memory stream would load two more libraries before the first window (several ms under Wine).
+using CreateStreamOnHGlobalFn = HRESULT(WINAPI*)(HGLOBAL, BOOL, IStream**);
+
+// A stream over a copy of `bytes`, or null. From the COM library the program needs anyway (the shell
+// helpers' memory stream would load two more libraries before the first window, several ms under Wine);
+// loaded here on first use, not imported: the first layouts are parsed on a helper thread while the UI
+// thread starts the window system, and the library loads there instead of before the program starts.
 IStream* NewMemoryStream(const std::string& bytes) {
+    static const auto createStream =
+        UiSystemFunctionAs<CreateStreamOnHGlobalFn>(L"ole32.dll", "CreateStreamOnHGlobal");
+    if (!createStream) return nullptr;
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (!memory) return nullptr;
     void* to = GlobalLock(memory);
@@ -26,7 +34,7 @@ IStream* NewMemoryStream(const std::string& bytes) {
     std::memcpy(to, bytes.data(), bytes.size());
     GlobalUnlock(memory);
     IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+    if (FAILED(createStream(memory, TRUE, &stream))) {
         GlobalFree(memory);
         return nullptr;
     }
@@ -35,24 +43,9 @@ IStream* NewMemoryStream(const std::string& bytes) {
 
 using CreateXmlReaderFn = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
 
-// xmllite.dll by full path from the system directory (MinGW ships no import library for it).
-CreateXmlReaderFn LoadCreateXmlReader() {
-    wchar_t dir[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(dir, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    const UiString path = UiString(dir, length) + L"\\xmllite.dll";
-    HMODULE module = LoadLibraryW(path.c_str());
-    if (!module) {
-        UiTrace(L"xml: cannot load " + path);
-        return nullptr;
-    }
-    auto fn = reinterpret_cast<CreateXmlReaderFn>(reinterpret_cast<void*>(GetProcAddress(module, "CreateXmlReader")));
-    if (!fn) UiTrace(L"xml: xmllite.dll has no CreateXmlReader");
-    return fn;
-}
-
+// From the system directory (MinGW ships no import library for it); loaded once, kept for the process.
 CreateXmlReaderFn CreateXmlReaderEntry() {
-    static const CreateXmlReaderFn fn = LoadCreateXmlReader();   // loaded once, kept for the process
+    static const auto fn = UiSystemFunctionAs<CreateXmlReaderFn>(L"xmllite.dll", "CreateXmlReader");
     return fn;
 }
 

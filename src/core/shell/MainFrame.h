@@ -91,10 +91,10 @@ protected:
     CControlUI* MakeCustomControl(const wchar_t* tag) override;
 
 private:
-    // When the progress box shows: at once, or once the first drawing of this window, under way, is done.
+    // When the progress box opens: at once, or once the first drawing of this window, under way, is done.
     enum class BoxShows { AtOnce, AfterFirstDrawing };
-    // Posted to this window for a box that shows after the first drawing.
-    static constexpr UINT kShowProgressBoxMessage = WM_APP + 0x160;
+    // Posted to this window for a box that opens after the first drawing.
+    static constexpr UINT kOpenProgressBoxMessage = WM_APP + 0x160;
 
     WorkerBlock MakeWorkerBlock(unsigned pageMask, int code) const;
     void StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadProc, int code,
@@ -103,8 +103,8 @@ private:
     void RunQueuedReads();
     // The read worker has read the page of `slot`: it no longer serves it.
     void ReleasePage(int slot);
-    void OpenProgressBox(BoxShows boxShows);
-    void ShowProgressBox();
+    void OpenProgressBox();
+    void OnOpenProgressBoxMessage();
     void CloseProgressBox(WPARAM wParam, LPARAM lParam);   // the box closes itself on 1002
     void EndWorker(WPARAM wParam, LPARAM lParam);
     void OnWriteRequest(int selector, LPARAM code);

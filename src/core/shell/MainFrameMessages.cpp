@@ -6,6 +6,7 @@
 #include "core/input/RawInputDispatcher.h"
 #include "core/shell/ChipOpen.h"
 #include "core/shell/ShellMessages.h"
+#include "core/system/SystemMouseSettings.h"
 
 #include <dbt.h>
 
@@ -35,9 +36,11 @@ LRESULT MainFrame::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lPa
     RawInputDispatcher::OwnerMessage(Handle(), message, lParam);
     switch (message) {
     case WM_CREATE:
-        // The libraries load while the layout is built, not on the read worker "windowinit" starts. Not
-        // before the window: the window system's start-up loads modules too, and would wait for them.
+        // The libraries load, and the pointer settings the read worker begins with are read, while the
+        // layout is built, not on the read worker "windowinit" starts. Not before the window: the window
+        // system's start-up loads modules too, and would wait for them.
         DLLFunctionManager::LoadAhead();
+        ReadSystemMouseSettingsAhead();
         break;
     case WM_NCLBUTTONDBLCLK:
         return 0;   // the caption never maximises the window
@@ -47,8 +50,8 @@ LRESULT MainFrame::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
         if (OnClose(wParam)) return 0;
         break;
-    case kShowProgressBoxMessage:
-        ShowProgressBox();
+    case kOpenProgressBoxMessage:
+        OnOpenProgressBoxMessage();
         return 0;
     case MSG_UPDATE_PROFILE:
         OnUpdateProfile(wParam, lParam);

@@ -57,8 +57,9 @@ void MainFrame::StartWorker(int selector, LPTHREAD_START_ROUTINE threadProc, int
     StartWorkerFor(PageMaskOf(selector), threadProc, code);
 }
 
-// "windowinit" comes inside the window's first paint, before the drawing: a box shown there would keep the
-// drawing waiting behind its own showing, with a hole where the box is to be until both are drawn.
+// "windowinit" comes inside the window's first paint, before the drawing: a box made there would keep the
+// drawing waiting behind its making (a window and its layout, a few ms) and its showing, with a hole where the
+// box is to be until both are drawn.
 void MainFrame::StartReadOnWindowInit(int code) {
     StartWorkerFor(PageMaskOf(kAllPages), ReadAllThreadProc, code, BoxShows::AfterFirstDrawing);
 }
@@ -88,7 +89,8 @@ void MainFrame::StartWorkerFor(unsigned pageMask, LPTHREAD_START_ROUTINE threadP
     CloseHandle(thread);
     // Building the box takes a few ms, so the device work starts first. The worker's end message waits in
     // this thread's queue until the box is open, so the box still closes on it.
-    OpenProgressBox(boxShows);
+    if (boxShows == BoxShows::AtOnce) OpenProgressBox();
+    else PostMessageW(Handle(), kOpenProgressBoxMessage, 0, 0);
 }
 
 // A page the read worker has read is served no more: its record is the UI thread's again and the page
@@ -106,31 +108,28 @@ void MainFrame::RunQueuedReads() {
     if (queued) StartWorkerFor(queued, ReadAllThreadProc, 0);
 }
 
-// The box is made at once, the busy state being its being open; one shown after the first drawing is shown
-// by a message posted now, which this thread takes once that paint has returned.
-void MainFrame::OpenProgressBox(BoxShows boxShows) {
+// One opened after the first drawing is opened by a message posted when the worker started, which this
+// thread takes once that paint has returned; its worker may have ended by then (all of it done at once,
+// its end message first), and it is not opened. The busy state is the worker's running, box or not.
+void MainFrame::OnOpenProgressBoxMessage() {
+    if (workerRunning_) OpenProgressBox();
+}
+
+void MainFrame::OpenProgressBox() {
     if (progressBox_) return;
     auto* box = new ReadProgress(*this);
     // Built where it is centred, so neither the box's own placing nor the centring below moves it again.
     constexpr SIZE kBoxSize{544, 394};
     RECT place{0, 0, kBoxSize.cx, kBoxSize.cy};
     CentredOverOwner(Handle(), kBoxSize, place);
-    if (!box->CreateNativeWindow(Handle(), L"", WS_POPUP, WS_EX_TOPMOST, place.left, place.top, kBoxSize.cx,
-                                 kBoxSize.cy)) {
+    if (!box->CreateNativeWindow(Handle(), L"", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST, place.left, place.top,
+                                 kBoxSize.cx, kBoxSize.cy)) {
         OutputDebugStringW(L"progress box not created\n");
         delete box;
         return;
     }
     box->CenterOnOwner();
     progressBox_ = box;
-    if (boxShows == BoxShows::AtOnce) ShowProgressBox();
-    else PostMessageW(Handle(), kShowProgressBoxMessage, 0, 0);
-}
-
-// A box closed before its message came (a worker that ended at once) is not shown.
-void MainFrame::ShowProgressBox() {
-    if (!progressBox_ || IsWindowVisible(progressBox_->Handle())) return;
-    ShowWindow(progressBox_->Handle(), SW_SHOW);
     // As under a modal box: nothing the user does reaches the pages until the worker has ended (this thread
     // takes no input before the box is shown; disabled once the box has taken the activation, the window has
     // no focus left to give up). A modal box of its own (a picker open during an arrival) keeps the window
@@ -159,7 +158,7 @@ void MainFrame::EndWorker(WPARAM wParam, LPARAM lParam) {
 DWORD WINAPI MainFrame::ReadAllThreadProc(void* param) {
     std::unique_ptr<WorkerBlock> block(static_cast<WorkerBlock*>(param));
     PostMessageW(block->window, MSG_WORKER_START, 0, kWorkerStartParam);
-    ReadSystemMouseSettings();
+    TakeSystemMouseSettingsReadAhead();
     for (int slot = 1; slot < kPageSlots; ++slot) {
         // A pending close stops the reading at the next page; the window closes on the end message.
         if (block->closePending->load()) break;

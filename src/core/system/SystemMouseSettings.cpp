@@ -1,10 +1,14 @@
 #include "core/system/SystemMouseSettings.h"
 
 #include "core/system/RegistryText.h"
+#include "toolkit/resources/UiSmallThread.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 SystemMouseSettingsRecord SystemMouseSettings;
@@ -45,8 +49,9 @@ int DoubleClickLevelFor(unsigned int milliseconds) {
     return 11;
 }
 
-void ReadSystemMouseSettings() {
-    SystemMouseSettingsRecord& s = SystemMouseSettings;
+namespace {
+
+void ReadSystemMouseSettingsInto(SystemMouseSettingsRecord& s) {
     int mouse[3] = {0, 0, 0};
     SystemParametersInfoW(SPI_GETMOUSE, 0, mouse, 0);
     s.precisionFlag = (mouse[0] || mouse[1] || mouse[2]) ? 1 : 0;
@@ -69,6 +74,68 @@ void ReadSystemMouseSettings() {
         s.wheelLines = BoundWheelLines(lines == 0 ? 3 : lines);
     }
     s.pageScrollFlag = s.wheelLines == kPageScrollLines ? 1 : 0;
+}
+
+// One read made ahead, for one take. A read still under way when it is taken is waited for this long; a
+// later one is dropped.
+constexpr auto kReadAheadWait = std::chrono::seconds(2);
+
+struct ReadAheadSlot {
+    enum class State { None, Reading, Ready };
+    std::mutex lock;
+    std::condition_variable done;
+    State state = State::None;
+    unsigned generation = 0;
+    SystemMouseSettingsRecord record;
+};
+
+ReadAheadSlot& Slot() {
+    // Never destroyed: a helper may still be reading when the process ends.
+    static ReadAheadSlot* slot = new ReadAheadSlot;
+    return *slot;
+}
+
+void FinishReadAhead(unsigned generation, SystemMouseSettingsRecord record) {
+    ReadSystemMouseSettingsInto(record);
+    ReadAheadSlot& slot = Slot();
+    std::lock_guard<std::mutex> hold(slot.lock);
+    if (slot.generation != generation || slot.state != ReadAheadSlot::State::Reading) return;
+    slot.record = record;
+    slot.state = ReadAheadSlot::State::Ready;
+    slot.done.notify_all();
+}
+
+}  // namespace
+
+void ReadSystemMouseSettings() { ReadSystemMouseSettingsInto(SystemMouseSettings); }
+
+void ReadSystemMouseSettingsAhead() {
+    ReadAheadSlot& slot = Slot();
+    unsigned generation = 0;
+    {
+        std::lock_guard<std::mutex> hold(slot.lock);
+        slot.state = ReadAheadSlot::State::Reading;
+        generation = ++slot.generation;
+    }
+    // Read over the record as it is now, as a read now would be.
+    const SystemMouseSettingsRecord base = SystemMouseSettings;
+    if (!UiRunOnSmallThread([generation, base] { FinishReadAhead(generation, base); }))
+        FinishReadAhead(generation, base);
+}
+
+void TakeSystemMouseSettingsReadAhead() {
+    ReadAheadSlot& slot = Slot();
+    {
+        std::unique_lock<std::mutex> hold(slot.lock);
+        slot.done.wait_for(hold, kReadAheadWait, [&slot] { return slot.state != ReadAheadSlot::State::Reading; });
+        const bool ready = slot.state == ReadAheadSlot::State::Ready;
+        slot.state = ReadAheadSlot::State::None;
+        if (ready) {
+            SystemMouseSettings = slot.record;
+            return;
+        }
+    }
+    ReadSystemMouseSettings();
 }
 
 void ApplySystemMouseSettings() {

@@ -13,6 +13,11 @@ struct SystemMouseSettingsRecord {
 extern SystemMouseSettingsRecord SystemMouseSettings;
 
 void ReadSystemMouseSettings();
+// The start-up read, made on a helper thread while the window is built: ReadSystemMouseSettingsAhead starts
+// it; TakeSystemMouseSettingsReadAhead puts the read into SystemMouseSettings, once (waiting for one under
+// way), or reads now when none was started since the last take.
+void ReadSystemMouseSettingsAhead();
+void TakeSystemMouseSettingsReadAhead();
 void ApplySystemMouseSettings();
 void ResetSystemMouseSettings();
 
