@@ -74,6 +74,22 @@ TEST_F(FileUtilTest, ReadWholeFileIsBoundedAndZeroFilled) {
     EXPECT_TRUE(std::all_of(large.begin(), large.end(), [](auto b) { return b == 0; }));
 }
 
+TEST_F(FileUtilTest, ReadFileUpToTakesTheFileCutAtItsBound) {
+    const std::wstring path = Scratch() + L"f.bin";
+    ASSERT_TRUE(TestSupport::WriteFileBytes(path, Bytes({1, 2, 3, 4, 5, 6})));
+    std::vector<std::uint8_t> bytes(3, 0xEE);
+    ASSERT_TRUE(ReadFileUpTo(path, 4, bytes));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    ASSERT_TRUE(ReadFileUpTo(path, 100, bytes));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(TestSupport::WriteFileBytes(path, Bytes({})));
+    ASSERT_TRUE(ReadFileUpTo(path, 100, bytes));
+    EXPECT_TRUE(bytes.empty());
+    bytes.assign(2, 0xEE);
+    EXPECT_FALSE(ReadFileUpTo(Scratch() + L"none.bin", 100, bytes));
+    EXPECT_TRUE(bytes.empty());
+}
+
 TEST_F(FileUtilTest, AFailedReplaceKeepsTheOldFile) {
     const std::wstring path = Scratch() + L"store.hex";
     const std::vector<std::uint8_t> first = {1, 2, 3}, second = {9, 9, 9, 9};

@@ -42,17 +42,20 @@ bool WriteNewFile(const UiString& path, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-bool ReadWholeFile(const UiString& path, std::span<std::uint8_t> buffer, std::size_t& size) {
-    std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+namespace {
+
+HANDLE OpenForReading(const UiString& path) {
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+// Reads into the buffer until it is full or the file ends; the count read goes to `size` (0 on failure).
+bool ReadInto(HANDLE file, std::span<std::uint8_t> buffer, std::size_t& size) {
     size = 0;
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return false;
     while (size < buffer.size()) {
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(buffer.size() - size, 1u << 20));
         DWORD got = 0;
-        if (!ReadFile(file.handle, buffer.data() + size, want, &got, nullptr)) {
-            std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+        if (!ReadFile(file, buffer.data() + size, want, &got, nullptr)) {
             size = 0;
             return false;
         }
@@ -60,6 +63,30 @@ bool ReadWholeFile(const UiString& path, std::span<std::uint8_t> buffer, std::si
         size += got;
     }
     return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const UiString& path, std::span<std::uint8_t> buffer, std::size_t& size) {
+    std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+    size = 0;
+    FileHandle file(OpenForReading(path));
+    if (!file.Valid()) return false;
+    if (ReadInto(file.handle, buffer, size)) return true;
+    std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+    return false;
+}
+
+bool ReadFileUpTo(const UiString& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    FileHandle file(OpenForReading(path));
+    LARGE_INTEGER length{};
+    if (!file.Valid() || !GetFileSizeEx(file.handle, &length)) return false;
+    bytes.resize(static_cast<std::size_t>(std::min<ULONGLONG>(length.QuadPart, maxBytes)));
+    std::size_t size = 0;
+    const bool read = ReadInto(file.handle, bytes, size);
+    bytes.resize(size);
+    return read;
 }
 
 bool WriteBufferToFile(const UiString& path, std::span<const std::uint8_t> bytes) {

@@ -12,6 +12,10 @@
 // count read goes to `size`. A longer file is cut at the buffer's end. False when it cannot be
 // opened or read (the buffer is then all zero).
 bool ReadWholeFile(const UiString& path, std::span<std::uint8_t> buffer, std::size_t& size);
+// The file's bytes, at most `maxBytes` of them (a longer file is cut there), in a buffer of that size: no
+// buffer of the largest size is made and cleared for a small file. False (no bytes) when it cannot be opened
+// or read.
+bool ReadFileUpTo(const UiString& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
 // Writes the bytes to a new file beside `path`, then replaces `path` with it; on any failure the
 // old file stays as it was and false comes back.
 bool WriteBufferToFile(const UiString& path, std::span<const std::uint8_t> bytes);

@@ -13,11 +13,8 @@
 
 namespace {
 
-bool ReadMacroBytes(const UiString& path, std::vector<std::uint8_t>& buffer, std::size_t& size) {
-    buffer.assign(kMacroFileCapacity, 0);
-    if (!ReadWholeFile(path, buffer, size)) return false;
-    buffer.resize(size);
-    return true;
+bool ReadMacroBytes(const UiString& path, std::vector<std::uint8_t>& bytes) {
+    return ReadFileUpTo(path, kMacroFileCapacity, bytes);
 }
 
 UiString InDataDirectory(const UiString& subfolder, const UiString& name) {
@@ -27,15 +24,13 @@ UiString InDataDirectory(const UiString& subfolder, const UiString& name) {
 }  // namespace
 
 bool HoldsWholeRecords(const UiString& path, const MacroRecordLayout& layout) {
-    std::vector<std::uint8_t> buffer(kMacroFileCapacity);
-    std::size_t size = 0;
-    return ReadWholeFile(path, buffer, size) && size > 0 && size % layout.RecordSize() == 0;
+    std::vector<std::uint8_t> bytes;
+    return ReadMacroBytes(path, bytes) && !bytes.empty() && bytes.size() % layout.RecordSize() == 0;
 }
 
 bool ReadMacroRecordFile(const UiString& path, const MacroRecordLayout& layout, MacroTrim trim, MacroList& list) {
     std::vector<std::uint8_t> bytes;
-    std::size_t size = 0;
-    if (!ReadMacroBytes(path, bytes, size)) return false;
+    if (!ReadMacroBytes(path, bytes)) return false;
     auto records = DecodeMacroRecords(bytes, layout, trim);
     list.insert(list.end(), records.begin(), records.end());
     return true;
@@ -55,8 +50,7 @@ bool WriteMacroFile(const MacroEntry* entry, std::size_t dataSize, std::size_t n
 
 bool ReadMacroFile(const UiString& path, MacroList& list, std::size_t dataSize, std::size_t nameSize, int kind) {
     std::vector<std::uint8_t> bytes;
-    std::size_t size = 0;
-    if (!ReadMacroBytes(path, bytes, size)) return false;
+    if (!ReadMacroBytes(path, bytes)) return false;
     auto entry = DecodeFirstMacroRecord(bytes, {nameSize, dataSize}, TrimForKind(kind));
     if (!entry) return false;
     list.push_back(std::move(entry));

@@ -25,11 +25,7 @@ UiString FileNamePart(const UiString& path) {
 }
 
 bool ReadImportFile(const UiString& path, std::vector<std::uint8_t>& bytes) {
-    bytes.assign(kMacroFileCapacity, 0);
-    std::size_t size = 0;
-    if (!ReadWholeFile(path, bytes, size)) return false;
-    bytes.resize(size);
-    return true;
+    return ReadFileUpTo(path, kMacroFileCapacity, bytes);
 }
 
 }  // namespace
