@@ -17,7 +17,7 @@ namespace {
 
 // COM and OLE from the system's ole32.dll, loaded on first use rather than imported: an import would load it,
 // and the libraries it needs, before the program starts (several ms under Wine). The layouts parsed ahead
-// load it first, on their helper thread, while this thread starts the window system.
+// load it first, on their helper thread, while this thread loads the rich-edit library.
 struct OleEntries {
     using Initialize = HRESULT(WINAPI*)(LPVOID);
     using Uninitialize = void(WINAPI*)();
@@ -48,11 +48,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Test builds only: a fault on demand proves the crash dump path end to end.
     ForceFaultOnDemand();
 #endif
-    // The resource path first, so the layouts are parsed on a helper thread while the window system starts
-    // up with the toolkit's first window (in PutInstance).
+    // The layouts are parsed on a helper thread while the libraries below load and the main window is made;
+    // not while the window system starts up with the toolkit's first window (in PutInstance): the helper
+    // loads libraries of its own (the XML reader, COM), and the two would wait for each other.
     CPaintManagerUI::PutResourcePath(CPaintManagerUI::InstancePath() + L"res\\Skin\\");
-    MainFrame::ReadAhead(AppPageCatalog());
     CPaintManagerUI::PutInstance(instance);
+    MainFrame::ReadAhead(AppPageCatalog());
     HMODULE richEdit = LoadRichEdit();
     const OleEntries ole;
     // Without the library COM is unusable, as when its second initialisation fails.

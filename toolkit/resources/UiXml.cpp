@@ -19,7 +19,8 @@ using CreateStreamOnHGlobalFn = HRESULT(WINAPI*)(HGLOBAL, BOOL, IStream**);
 // A stream over a copy of `bytes`, or null. From the COM library the program needs anyway (the shell
 // helpers' memory stream would load two more libraries before the first window, several ms under Wine);
 // loaded here on first use, not imported: the first layouts are parsed on a helper thread while the UI
-// thread starts the window system, and the library loads there instead of before the program starts.
+// thread loads other libraries and makes its window, and the library loads there instead of before the
+// program starts.
 IStream* NewMemoryStream(const std::string& bytes) {
     static const auto createStream =
         UiSystemFunctionAs<CreateStreamOnHGlobalFn>(L"ole32.dll", "CreateStreamOnHGlobal");
