@@ -376,7 +376,7 @@ void CPaintManagerUI::PaintShownForCollecting(void (CControlUI::*paint)(HDC)) {
 }
 
 // The images the shown controls draw are decoded on a helper thread while the "windowinit" listeners run
-// (a progress box opened there takes a while), instead of one after another inside the first drawing.
+// (and the first drawing waits for what they start), instead of one after another inside that drawing.
 void CPaintManagerUI::ReadFirstDrawingImagesAhead() {
     std::vector<UiString> descriptions;
     collectedImages_ = &descriptions;

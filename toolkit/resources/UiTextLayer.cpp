@@ -121,40 +121,29 @@ bool UiBlendTextMask(HDC dc, int x, int y, const UiTextMask& mask, DWORD argb) {
 UiTextLayer::UiTextLayer(HDC reference, int width, int height, HFONT font) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) return;
     SharedLayer& shared = Shared();
+    UiLayerBitmap* layer = nullptr;
     if (static_cast<long long>(width) * height <= kMaxSharedPixels && !shared.inUse.exchange(true)) {
         if (shared.bitmap.Fit(reference, width, height)) {
             shared_ = true;
-            dc_ = shared.bitmap.Dc();
-            bits_ = shared.bitmap.Bits();
-            stride_ = shared.bitmap.Stride();
-            shared.bitmap.Clear(width, height);
+            layer = &shared.bitmap;
+            layer->Clear(width, height);
         } else {
             shared.inUse = false;
         }
     }
     if (!shared_) {
-        dc_ = CreateCompatibleDC(reference);
-        void* pixels = nullptr;
-        ownBitmap_ = dc_ ? UiCreateDib32(width, height, &pixels) : nullptr;
-        if (!ownBitmap_) return;
-        oldBitmap_ = SelectObject(dc_, ownBitmap_);
-        SetTextColor(dc_, RGB(255, 255, 255));
-        SetBkMode(dc_, TRANSPARENT);
-        bits_ = static_cast<uint32_t*>(pixels);
-        stride_ = width;
+        if (!own_.Fit(reference, width, height)) return;
+        layer = &own_;   // a new bitmap of exactly this size: black already
     }
+    dc_ = layer->Dc();
+    bits_ = layer->Bits();
+    stride_ = layer->Stride();
     if (font) oldFont_ = SelectObject(dc_, font);
 }
 
 UiTextLayer::~UiTextLayer() {
     if (oldFont_) SelectObject(dc_, oldFont_);
-    if (shared_) {
-        Shared().inUse = false;
-        return;
-    }
-    if (oldBitmap_) SelectObject(dc_, oldBitmap_);
-    if (ownBitmap_) DeleteObject(ownBitmap_);
-    if (dc_) DeleteDC(dc_);
+    if (shared_) Shared().inUse = false;
 }
 
 // Into a 32-bit DIB the tinted mask is blended pixel by pixel, as AlphaBlend would and only where there is

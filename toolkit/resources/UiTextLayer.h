@@ -54,8 +54,8 @@ private:
     uint32_t* bits_ = nullptr;
     int stride_ = 0;   // pixels per row of the bitmap
     bool shared_ = false;
-    HBITMAP ownBitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr, oldFont_ = nullptr;
+    UiLayerBitmap own_;   // when the shared layer is too small or in use
+    HGDIOBJ oldFont_ = nullptr;
 };
 
 // Frees the shared layer (at toolkit shut-down).
