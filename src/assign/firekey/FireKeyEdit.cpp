@@ -14,34 +14,19 @@ constexpr const wchar_t* kPresetButtons[FireKeyEdit::kPresets] = {
 constexpr std::uint8_t kFireMacroType = 11;
 constexpr std::uint8_t kKeepLeftBit = 16;
 
-DWORD OpaqueColour(const FireBlock& block) {
-    const auto& v = block.values;
-    return 0xFF000000u | (static_cast<DWORD>(v[0] & 0xFF) << 16) | (static_cast<DWORD>(v[1] & 0xFF) << 8) |
-           static_cast<DWORD>(v[2] & 0xFF);
-}
-
-UiString NumberText(int value) { return std::to_wstring(value); }
-
 }  // namespace
 
-FireKeyEdit::FireKeyEdit(CWindowWnd& owner, const FireKeyChip& chip) : owner_(owner), chip_(chip) {
+FireKeyEdit::FireKeyEdit(CWindowWnd& owner, const FireKeyChip& chip)
+    : FirePanel(ExpandChipPattern(L"XML\\FireKeyEdit_@.xml", chip.suffix)), owner_(owner), chip_(chip) {
     chip_.instance = this;
 }
 
 FireKeyEdit::~FireKeyEdit() {
     if (chip_.instance == this) chip_.instance = nullptr;
-    if (CPaintManagerUI* manager = FetchManager()) manager->RemoveNotificationListener(this);
 }
 
-UiString FireKeyEdit::LayoutFile() const { return ExpandChipPattern(L"XML\\FireKeyEdit_@.xml", chip_.suffix); }
-
-// Parsed on the toolkit's reading thread while the page around it is built.
-void FireKeyEdit::MadeByLayoutHook() { UiLayoutBuilder::Prefetch(LayoutFile()); }
-
-void FireKeyEdit::InitialisationHook() {
-    FetchManager()->AddNotificationListener(this);
-    UiLayoutBuilder builder;
-    if (CControlUI* root = builder.Build(LayoutFile(), nullptr, this, FetchManager())) AppendItem(root);
+UiString FireKeyEdit::PresetButtonName(int preset) const {
+    return ExpandChipPattern(kPresetButtons[preset], chip_.suffix);
 }
 
 UiString FireKeyEdit::GroupName(Field field, int group) const {
@@ -58,19 +43,9 @@ UiString FireKeyEdit::GroupName(Field field, int group) const {
     return ExpandChipPattern(pattern, chip_.suffix, chip_.groups == 1 ? UiString() : NumberText(group + 1));
 }
 
-CControlUI* FireKeyEdit::Find(const UiString& name) const {
-    CPaintManagerUI* manager = FetchManager();
-    return manager ? manager->LookupControlByName(name) : nullptr;
-}
-
 CCheckBoxUI* FireKeyEdit::KeepLeftBox() const {
     CControlUI* box = Find(ExpandChipPattern(L"keep_left_check_@", chip_.suffix));
     return box ? static_cast<CCheckBoxUI*>(box->AsInterface(L"CheckBoxUI")) : nullptr;
-}
-
-int FireKeyEdit::FieldValue(Field field, int group) const {
-    const CControlUI* edit = Find(GroupName(field, group));
-    return edit ? DecimalTextValue(edit->FetchText()) : 0;
 }
 
 bool FireKeyEdit::FindField(const UiString& name, int& group, Field& field) const {
@@ -87,8 +62,7 @@ bool FireKeyEdit::FindField(const UiString& name, int& group, Field& field) cons
 }
 
 std::vector<int> FireKeyEdit::PresetBlocks(int preset) const {
-    if (preset < 5 || !chip_.multiBlockPresets()) return {preset};
-    return preset == 5 ? std::vector<int>{5, 6} : std::vector<int>{7, 8, 9};
+    return FirePanel::PresetBlocks(preset, chip_.multiBlockPresets());
 }
 
 bool FireKeyEdit::BlocksPresent(const std::vector<int>& blocks) const {
@@ -96,10 +70,6 @@ bool FireKeyEdit::BlocksPresent(const std::vector<int>& blocks) const {
         if (!CheckedIndex(block, chip_.record.fireBlocks.size())) return false;
     }
     return true;
-}
-
-void FireKeyEdit::ShowDefaultKey() {
-    if (selectedFireKey_ == -1) LoadFromData(0);
 }
 
 void FireKeyEdit::ShowGroups(std::size_t blockCount) {
@@ -118,7 +88,7 @@ void FireKeyEdit::ShowBlock(int group, const FireBlock& block) {
     };
     show(kXAdjust, NumberText(static_cast<std::int8_t>(block.byte0)));
     show(kYAdjust, NumberText(static_cast<std::int8_t>(block.byte1)));
-    if (CControlUI* swatch = Find(GroupName(kColour, group))) swatch->PutBkColor(OpaqueColour(block));
+    if (CControlUI* swatch = Find(GroupName(kColour, group))) swatch->PutBkColor(OpaqueColour(block.values));
     FireFields& fields = fieldPositions_[static_cast<std::size_t>(group)];
     fields = ParseFireBuffer(std::span(block.data.data(), std::min(block.data.size(), chip_.record.fireBlockDataSize)));
     // A value the buffer lacks shows nothing and is never written back.
@@ -146,11 +116,7 @@ void FireKeyEdit::LoadFromData(int preset) {
 void FireKeyEdit::SaveBlock(int group, FireBlock& block) {
     block.byte1 = static_cast<std::uint8_t>(FieldValue(kYAdjust, group));
     block.byte0 = static_cast<std::uint8_t>(FieldValue(kXAdjust, group));
-    if (const CControlUI* swatch = Find(GroupName(kColour, group))) {
-        const DWORD colour = swatch->FetchBkColor();
-        block.values = {static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                        static_cast<int>(colour & 0xFF)};
-    }
+    if (const CControlUI* swatch = Find(GroupName(kColour, group))) block.values = ColourParts(swatch->FetchBkColor());
     const FireFields& fields = fieldPositions_[static_cast<std::size_t>(group)];
     auto& data = block.data;
     if (fields.y) data[fields.y->position] = static_cast<std::uint8_t>(FieldValue(kY, group));
@@ -180,7 +146,8 @@ void FireKeyEdit::PickFireColor(int group) {
     if (preset < 0 || group < 0 || group >= chip_.groups) return;
     const std::vector<int> blocks = PresetBlocks(preset);
     if (static_cast<std::size_t>(group) >= blocks.size() || !BlocksPresent(blocks)) return;
-    DWORD colour = OpaqueColour(chip_.record.fireBlocks[static_cast<std::size_t>(blocks[static_cast<std::size_t>(group)])]);
+    const std::size_t block = static_cast<std::size_t>(blocks[static_cast<std::size_t>(group)]);
+    DWORD colour = OpaqueColour(chip_.record.fireBlocks[block].values);
     if (!(new ColorPicker(owner_))->PickColor(colour)) return;
     // The picker ran a modal loop: a reload may be refilling the fire blocks.
     if (MainFrameWorkerServes(owner_, kAllPages) || !BlocksPresent(blocks)) return;
@@ -220,12 +187,7 @@ void FireKeyEdit::ApplyLimits(int group, Field field, CControlUI* edit) {
     default:
         return;
     }
-    // A replaced text comes back as its own "textchanged" while the edit is being edited.
-    if (replacement) {
-        edit->PutText(NumberText(*replacement));
-        return;
-    }
-    SaveToData();
+    ReplaceOrSave(edit, replacement);
 }
 
 void FireKeyEdit::KeepLeftChanged() {
@@ -251,18 +213,7 @@ void FireKeyEdit::ReceiveNotification(UiNotification& notification) {
     if (chip_.traceNotices)
         OutputDebugStringW((name + L"----FireKeyEdit_" + chip_.suffix + L"----" + type + L";\n").c_str());
     if (UiEqualsNoCase(type, L"click")) {
-        for (int preset = 0; preset < kPresets; ++preset) {
-            if (UiEqualsNoCase(name, ExpandChipPattern(kPresetButtons[preset], chip_.suffix))) {
-                LoadFromData(preset);
-                return;
-            }
-        }
-        for (int group = 0; group < chip_.groups; ++group) {
-            if (UiEqualsNoCase(name, GroupName(kColour, group))) {
-                PickFireColor(group);
-                return;
-            }
-        }
+        TakeClick(name);
         return;
     }
     if (UiEqualsNoCase(type, L"textchanged")) {

@@ -4,11 +4,11 @@
 // with their adjustments, shoot time, colour) and writes every accepted change to the device at
 // once, on the user-interface thread.
 #include <array>
-#include <atomic>
 #include <vector>
 
 #include "assign/firekey/FireBuffer.h"
 #include "assign/firekey/FireKeyChip.h"
+#include "assign/firekey/FirePanel.h"
 #include "toolkit/UiToolkit.h"
 
 // The panel of each chip, set by its constructor and cleared by its destructor.
@@ -16,34 +16,28 @@ extern FireKeyEdit* FireKeyEditInstance_4217;
 extern FireKeyEdit* FireKeyEditInstance_4219;
 extern FireKeyEdit* FireKeyEditInstance_4230;
 
-class FireKeyEdit : public CContainerUI, public INotifyUI, public IDialogBuilderCallback {
+class FireKeyEdit : public FirePanel {
 public:
-    static constexpr int kPresets = 7;
     static constexpr int kMaxGroups = 3;
 
     FireKeyEdit(CWindowWnd& owner, const FireKeyChip& chip);
     ~FireKeyEdit() override;
 
-    // Loads preset 0 unless a preset is shown; the page calls it whenever its fire section opens.
-    void ShowDefaultKey();
     // The page's loader read the blocks again: the next showing loads preset 0 from them.
     void ForgetSelectedFireKey() { selectedFireKey_ = -1; }
-    int SelectedFireKey() const { return selectedFireKey_; }
 
-    void LoadFromData(int preset);
-    void SaveToData();
-    void PickFireColor(int group);
+    void LoadFromData(int preset) override;
+    void SaveToData() override;
+    void PickFireColor(int group) override;
 
 protected:
-    void MadeByLayoutHook() override;
-    void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
-    CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }
+    UiString PresetButtonName(int preset) const override;
+    UiString ColourSwatchName(int group) const override { return GroupName(kColour, group); }
+    int GroupCount() const override { return chip_.groups; }
 
 private:
     enum Field { kCount, kX, kXAdjust, kY, kYAdjust, kShootTime, kColour, kFieldCount };
-
-    UiString LayoutFile() const;
 
     std::vector<int> PresetBlocks(int preset) const;
     bool BlocksPresent(const std::vector<int>& blocks) const;
@@ -54,14 +48,12 @@ private:
     void KeepLeftChanged();
 
     UiString GroupName(Field field, int group) const;
-    CControlUI* Find(const UiString& name) const;
     CCheckBoxUI* KeepLeftBox() const;
-    int FieldValue(Field field, int group) const;
+    int FieldValue(Field field, int group) const { return ValueOf(GroupName(field, group)); }
     bool FindField(const UiString& name, int& group, Field& field) const;
 
     CWindowWnd& owner_;
     const FireKeyChip& chip_;
-    std::atomic<int> selectedFireKey_{-1};
     std::array<FireFields, kMaxGroups> fieldPositions_{};
 };
 

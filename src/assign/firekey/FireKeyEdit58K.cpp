@@ -23,33 +23,19 @@ constexpr int kMaxY = 127;
 constexpr int kMaxCount = 256;
 constexpr int kMaxDelayMs = 2040;
 
-DWORD OpaqueColour(const FireBlock_58K& block) {
-    const auto& c = block.colour;
-    return 0xFF000000u | (static_cast<DWORD>(c[0] & 0xFF) << 16) | (static_cast<DWORD>(c[1] & 0xFF) << 8) |
-           static_cast<DWORD>(c[2] & 0xFF);
-}
-
 std::vector<FireBlock_58K>& Blocks() { return DeviceSettings_58K.fireBlocks; }
-
-UiString NumberText(int value) { return std::to_wstring(value); }
 
 }  // namespace
 
-FireKeyEdit_58K::FireKeyEdit_58K(MainFrame& owner) : owner_(owner) { FireKeyEditInstance_58K = this; }
+FireKeyEdit_58K::FireKeyEdit_58K(MainFrame& owner) : FirePanel(kLayoutFile), owner_(owner) {
+    FireKeyEditInstance_58K = this;
+}
 
 FireKeyEdit_58K::~FireKeyEdit_58K() {
     if (FireKeyEditInstance_58K == this) FireKeyEditInstance_58K = nullptr;
-    if (CPaintManagerUI* manager = FetchManager()) manager->RemoveNotificationListener(this);
 }
 
-// Parsed on the toolkit's reading thread while the page around it is built.
-void FireKeyEdit_58K::MadeByLayoutHook() { UiLayoutBuilder::Prefetch(kLayoutFile); }
-
-void FireKeyEdit_58K::InitialisationHook() {
-    FetchManager()->AddNotificationListener(this);
-    UiLayoutBuilder builder;
-    if (CControlUI* root = builder.Build(kLayoutFile, nullptr, this, FetchManager())) AppendItem(root);
-}
+UiString FireKeyEdit_58K::PresetButtonName(int preset) const { return kPresetButtons[preset]; }
 
 UiString FireKeyEdit_58K::GroupName(Field field, int group) const {
     static constexpr const wchar_t* kStems[kFieldCount] = {
@@ -57,16 +43,6 @@ UiString FireKeyEdit_58K::GroupName(Field field, int group) const {
         L"result_fire_delay_times", L"result_fire_color"};
     // "fire_stop_check_1_58K" carries an underscore before its number, the others none.
     return kStems[field] + NumberText(group + 1) + L"_58K";
-}
-
-CControlUI* FireKeyEdit_58K::Find(const UiString& name) const {
-    CPaintManagerUI* manager = FetchManager();
-    return manager ? manager->LookupControlByName(name) : nullptr;
-}
-
-int FireKeyEdit_58K::FieldValue(Field field, int group) const {
-    const CControlUI* edit = Find(GroupName(field, group));
-    return edit ? DecimalTextValue(edit->FetchText()) : 0;
 }
 
 bool FireKeyEdit_58K::FindField(const UiString& name, int& group, Field& field) const {
@@ -82,20 +58,10 @@ bool FireKeyEdit_58K::FindField(const UiString& name, int& group, Field& field) 
     return false;
 }
 
-std::vector<int> FireKeyEdit_58K::PresetBlocks(int preset) {
-    if (preset == 5) return {5, 6};
-    if (preset == 6) return {7, 8, 9};
-    return {preset};
-}
-
 bool FireKeyEdit_58K::BlocksPresent(const std::vector<int>& blocks) const {
     for (int block : blocks)
         if (!CheckedIndex(block, Blocks().size())) return false;
     return true;
-}
-
-void FireKeyEdit_58K::ShowDefaultKey() {
-    if (selectedFireKey_ == -1) LoadFromData(0);
 }
 
 void FireKeyEdit_58K::ShowGroups(std::size_t blockCount) {
@@ -115,7 +81,7 @@ void FireKeyEdit_58K::ShowBlock(int group, int index) {
         if (auto* box = static_cast<CCheckBoxUI*>(control->AsInterface(L"CheckBoxUI")))
             box->PutChecked(block.fireBuffer[0] == kStopFlag, false);
     show(kYOffset, NumberText(static_cast<std::int8_t>(block.yAxis & 0xFF)));
-    if (CControlUI* swatch = Find(GroupName(kColour, group))) swatch->PutBkColor(OpaqueColour(block));
+    if (CControlUI* swatch = Find(GroupName(kColour, group))) swatch->PutBkColor(OpaqueColour(block.colour));
     const FireFields fields = ParseFireBuffer58K(block.fireBuffer);
     // A value the buffer lacks shows nothing and is never written back.
     auto valueText = [](const std::optional<FireField>& f) { return f ? NumberText(f->value) : UiString(); };
@@ -138,11 +104,7 @@ void FireKeyEdit_58K::LoadFromData(int preset) {
 void FireKeyEdit_58K::SaveBlock(int group, int index) {
     FireBlock_58K& block = Blocks()[static_cast<std::size_t>(index)];
     block.yAxis = FieldValue(kYOffset, group);
-    if (const CControlUI* swatch = Find(GroupName(kColour, group))) {
-        const DWORD colour = swatch->FetchBkColor();
-        block.colour = {static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                        static_cast<int>(colour & 0xFF)};
-    }
+    if (const CControlUI* swatch = Find(GroupName(kColour, group))) block.colour = ColourParts(swatch->FetchBkColor());
     // The buffer may have been read again since it was shown: its fields are found afresh.
     const FireFields fields = ParseFireBuffer58K(block.fireBuffer);
     auto& data = block.fireBuffer;
@@ -170,7 +132,8 @@ void FireKeyEdit_58K::PickFireColor(int group) {
     if (preset < 0 || group < 0 || group >= kGroups) return;
     const std::vector<int> blocks = PresetBlocks(preset);
     if (static_cast<std::size_t>(group) >= blocks.size() || !BlocksPresent(blocks)) return;
-    DWORD colour = OpaqueColour(Blocks()[static_cast<std::size_t>(blocks[static_cast<std::size_t>(group)])]);
+    const std::size_t block = static_cast<std::size_t>(blocks[static_cast<std::size_t>(group)]);
+    DWORD colour = OpaqueColour(Blocks()[block].colour);
     if (!(new ColorPicker(owner_))->PickColor(colour)) return;
     if (CControlUI* swatch = Find(GroupName(kColour, group))) swatch->PutBkColor(colour);
     SaveToData();
@@ -199,12 +162,7 @@ void FireKeyEdit_58K::ApplyLimits(int group, Field field, CControlUI* edit) {
     default:
         return;
     }
-    // A replaced text comes back as its own "textchanged".
-    if (replacement) {
-        edit->PutText(NumberText(*replacement));
-        return;
-    }
-    SaveToData();
+    ReplaceOrSave(edit, replacement);
 }
 
 void FireKeyEdit_58K::ReceiveNotification(UiNotification& notification) {
@@ -213,18 +171,7 @@ void FireKeyEdit_58K::ReceiveNotification(UiNotification& notification) {
     const UiString& name = sender->FetchName();
     const UiString& type = notification.type;
     if (UiEqualsNoCase(type, L"click")) {
-        for (int preset = 0; preset < kPresets; ++preset) {
-            if (UiEqualsNoCase(name, kPresetButtons[preset])) {
-                LoadFromData(preset);
-                return;
-            }
-        }
-        for (int group = 0; group < kGroups; ++group) {
-            if (UiEqualsNoCase(name, GroupName(kColour, group))) {
-                PickFireColor(group);
-                return;
-            }
-        }
+        TakeClick(name);
         return;
     }
     if (UiEqualsNoCase(type, L"textchanged")) {

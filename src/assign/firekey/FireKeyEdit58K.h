@@ -5,41 +5,34 @@
 // stays chosen across device reloads; each save walks the block's buffer again, so it always
 // writes where the device's current buffer holds the values. Nothing is written while a worker of
 // the main window runs on the device.
-#include <array>
-
-#include "toolkit/UiToolkit.h"
+#include "assign/firekey/FirePanel.h"
 
 class FireKeyEdit_58K;
 class MainFrame;
 // The 58K panel while it lives.
 extern FireKeyEdit_58K* FireKeyEditInstance_58K;
 
-class FireKeyEdit_58K final : public CContainerUI, public INotifyUI, public IDialogBuilderCallback {
+class FireKeyEdit_58K final : public FirePanel {
 public:
-    static constexpr int kPresets = 7;
     static constexpr int kGroups = 3;
 
     explicit FireKeyEdit_58K(MainFrame& owner);
     ~FireKeyEdit_58K() override;
 
-    // Loads preset 0 unless a preset is shown; the page calls it whenever its fire section opens.
-    void ShowDefaultKey();
-    int SelectedFireKey() const { return selectedFireKey_; }
-
-    void LoadFromData(int preset);
-    void SaveToData();
-    void PickFireColor(int group);
+    void LoadFromData(int preset) override;
+    void SaveToData() override;
+    void PickFireColor(int group) override;
 
 protected:
-    void MadeByLayoutHook() override;
-    void InitialisationHook() override;
     void ReceiveNotification(UiNotification& notification) override;
-    CControlUI* MakeCustomControl(const wchar_t*) override { return nullptr; }
+    UiString PresetButtonName(int preset) const override;
+    UiString ColourSwatchName(int group) const override { return GroupName(kColour, group); }
+    int GroupCount() const override { return kGroups; }
 
 private:
     enum Field { kStop, kCount, kY, kYOffset, kDelay, kColour, kFieldCount };
 
-    static std::vector<int> PresetBlocks(int preset);
+    static std::vector<int> PresetBlocks(int preset) { return FirePanel::PresetBlocks(preset, true); }
     bool BlocksPresent(const std::vector<int>& blocks) const;
     void ShowGroups(std::size_t blockCount);
     void ShowBlock(int group, int block);
@@ -47,10 +40,8 @@ private:
     void ApplyLimits(int group, Field field, CControlUI* edit);
 
     UiString GroupName(Field field, int group) const;
-    CControlUI* Find(const UiString& name) const;
-    int FieldValue(Field field, int group) const;
+    int FieldValue(Field field, int group) const { return ValueOf(GroupName(field, group)); }
     bool FindField(const UiString& name, int& group, Field& field) const;
 
     MainFrame& owner_;
-    int selectedFireKey_ = -1;
 };
