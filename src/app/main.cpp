@@ -11,8 +11,6 @@
 #include <new>
 #include <objbase.h>
 
-#include <string>
-
 namespace {
 
 // COM and OLE from the system's ole32.dll, loaded on first use rather than imported: an import would load it,
@@ -28,14 +26,6 @@ struct OleEntries {
 
     bool Complete() const { return coInitialize && oleInitialize && oleUninitialize && coUninitialize; }
 };
-
-// The rich-edit library, from the system folder only; a failure is ignored.
-HMODULE LoadRichEdit() {
-    wchar_t folder[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    return LoadLibraryW((std::wstring(folder) + L"\\Riched20.dll").c_str());
-}
 
 }  // namespace
 
@@ -54,7 +44,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     CPaintManagerUI::PutResourcePath(CPaintManagerUI::InstancePath() + L"res\\Skin\\");
     CPaintManagerUI::PutInstance(instance);
     MainFrame::ReadAhead(AppPageCatalog());
-    HMODULE richEdit = LoadRichEdit();
+    // The rich-edit library, from the system folder only; a failure is ignored.
+    HMODULE richEdit = UiLoadSystemLibrary(L"Riched20.dll");
     const OleEntries ole;
     // Without the library COM is unusable, as when its second initialisation fails.
     if (!ole.Complete()) return 0;

@@ -4,6 +4,9 @@
 // start. Nullptr when the library or the function is missing. The library stays loaded.
 #include <windows.h>
 
+// The library itself, from the system folder; null when it cannot be loaded. The caller frees it or keeps it.
+HMODULE UiLoadSystemLibrary(const wchar_t* library);
+
 FARPROC UiSystemFunction(const wchar_t* library, const char* name);
 
 template <class Fn>
